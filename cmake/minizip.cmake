@@ -1,0 +1,10 @@
+# minizip's unzip part, compiled from Debian's zlib source (fetched by tools/setup-deps.sh).
+set(MINIZIP_DIR "${VANTIRO_DEPS_DIR}/zlib/contrib/minizip")
+if(NOT EXISTS "${MINIZIP_DIR}/unzip.c")
+  message(FATAL_ERROR "minizip sources missing at ${MINIZIP_DIR}: run tools/setup-deps.sh")
+endif()
+add_library(minizip_unzip STATIC ${MINIZIP_DIR}/unzip.c ${MINIZIP_DIR}/ioapi.c ${MINIZIP_DIR}/iowin32.c)
+target_include_directories(minizip_unzip SYSTEM PUBLIC ${MINIZIP_DIR})
+target_compile_definitions(minizip_unzip PRIVATE NOCRYPT NOUNCRYPT)
+target_compile_options(minizip_unzip PRIVATE -w)
+target_link_libraries(minizip_unzip PUBLIC ZLIB::ZLIB)

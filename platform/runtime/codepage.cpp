@@ -1,0 +1,25 @@
+#include "codepage.h"
+
+#include <windows.h>
+
+namespace {
+constexpr UINT kCodePage936 = 936;
+}
+
+std::wstring wide_from_cp936(std::string_view text) {
+  if (text.empty()) return {};
+  int n = MultiByteToWideChar(kCodePage936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring w(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(kCodePage936, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
+  return w;
+}
+
+Text cp936_from_wide(std::wstring_view text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(kCodePage936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr);
+  Text t(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(kCodePage936, 0, text.data(), static_cast<int>(text.size()), t.data(), n, nullptr,
+                      nullptr);
+  return t;
+}

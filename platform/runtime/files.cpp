@@ -1,0 +1,28 @@
+#include "files.h"
+
+#include "handles.h"
+
+bool path_exists(const Text& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool create_folder(const Text& path) { return CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
+
+bool remove_file(const Text& path) { return DeleteFileA(path.c_str()) != FALSE; }
+
+std::int32_t file_length(const Text& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return static_cast<std::int32_t>(data.nFileSizeLow);
+}
+
+bool save_bytes_to_file(const Text& path, const BytesView& bytes) {
+  if (path.empty()) return false;
+  FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  DWORD written = 0;
+  if (bytes.size == 0) return true;
+  return WriteFile(file.get(), bytes.data, bytes.size, &written, nullptr) && written == bytes.size;
+}

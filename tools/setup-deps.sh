@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing,
+# and fetches Debian's zlib source (for minizip's unzip on mingw) under build/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+pkgs=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
+      libz-mingw-w64-dev zlib1g-dev libminizip-dev libpng-dev googletest
+      wine wine64 xvfb xauth xdotool imagemagick fonts-wqy-microhei liblnk-utils unzip zip
+      librsvg2-bin dpkg-dev clang locales)
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# Wine takes code page 936 from LC_ALL; the Linux side needs the locale too.
+locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+
+# Debian's zlib source, through a private apt configuration under build/ so the
+# system's source lists stay untouched.
+src="$root/build/deps"
+if [ ! -f "$src/zlib/contrib/minizip/unzip.c" ]; then
+  mkdir -p "$src/apt/lists/partial" "$src/dl"
+  cat > "$src/apt/sources.list" <<LIST
+deb-src http://deb.debian.org/debian bookworm main
+LIST
+  aptopts=(-o Dir::Etc::SourceList="$src/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+           -o Dir::State::Lists="$src/apt/lists" -o Dir::Cache="$src/apt/cache" -o APT::Sandbox::User=root)
+  mkdir -p "$src/apt/cache/archives/partial"
+  apt-get "${aptopts[@]}" update -qq
+  (cd "$src/dl" && apt-get "${aptopts[@]}" source --download-only zlib >/dev/null)
+  rm -rf "$src/zlib-extract" && mkdir -p "$src/zlib-extract"
+  (cd "$src/zlib-extract" && dpkg-source --no-check -x "$src"/dl/zlib_*.dsc zlib >/dev/null)
+  rm -rf "$src/zlib" && mv "$src/zlib-extract/zlib" "$src/zlib" && rm -rf "$src/zlib-extract"
+fi
+echo "setup: dependencies ready"
