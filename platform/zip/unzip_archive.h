@@ -1,0 +1,11 @@
+#pragma once
+// The compression library's ZIP压缩 control: unpacks an archive into a folder and raises the
+// control's progress event (event 1, one integer 0..100) from inside the call, through
+// raise_event(window, control, 1, {percent}).
+#include <cstdint>
+#include "platform/runtime/text.h"
+
+// -1: empty destination or no archive file; 0: the unpack could not start or an entry failed;
+// 1: every entry unpacked (or a handler stopped it by returning false).
+int unzip_archive(std::uint32_t window, std::uint32_t control, const Text& archive_path,
+                  const Text& destination);
