@@ -157,6 +157,48 @@ click "${AGREE[@]}"
 probe
 expect "ticked again: 快速安装 enabled" all "ticked 阅读并接受" "enabled 快速安装"
 
+echo "== the folder dialog's choice"
+# Screen places in the folder dialog, from the probe: the middle of a child window by class or
+# text, and a row of the folder tree (desktop, "/" = drive Z:, recycle bin, documents, ...).
+dialog_open() { grep -q '^0|#32770|' "$work/state.txt"; }
+wait_dialog() { for _ in $(seq 1 20); do probe; dialog_open && return 0; sleep 0.5; done; return 1; }
+centre_of() { awk -F'|' -v t="$1" '$1 > 0 && ($2 == t || $12 == t) && $7 == 1 {print int($3 + $5 / 2), int($4 + $6 / 2); exit}' "$work/state.txt"; }
+tree_row() { awk -F'|' -v r="$1" '$2 == "SysTreeView32" {print $3 + 50, $4 + 8 + 16 * r; exit}' "$work/state.txt"; }
+screen_click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.5; }
+browse_and() { # $1: tree row to pick, or "cancel"
+  click "${BROWSE[@]}"
+  wait_dialog || return 1
+  if [ "$1" != cancel ]; then
+    # shellcheck disable=SC2046
+    screen_click $(tree_row "$1")
+    # shellcheck disable=SC2046
+    screen_click $(centre_of 确定)
+  else
+    # shellcheck disable=SC2046
+    screen_click $(centre_of 取消)
+  fi
+  sleep 0.5
+  probe
+  ! dialog_open
+}
+click "${DIY[@]}"
+click "${BROWSE[@]}"
+if wait_dialog; then
+  expect "dialog title text" grep -q '|请选择  安装的文件夹$' "$work/state.txt"
+  screen_click $(centre_of 取消)
+else
+  bad "the folder dialog opens"
+fi
+probe
+before=$(folder_text)
+browse_and cancel
+expect "cancel leaves the folder box unchanged" [ "$(folder_text)" = "$before" ]
+browse_and 1
+expect "a drive root (Z:\\) gives Z:\\Vantiro" [ "$(folder_text)" = "Z:\\Vantiro" ]
+browse_and 3
+expect "a folder (documents) gives it + \\Vantiro" [ "$(folder_text)" = "${docs_win}Vantiro" ]
+click "${BACK[@]}"
+
 echo "== Esc with Ctrl held does not close; Esc does"
 key ctrl+Escape
 probe
