@@ -7,3 +7,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND TARGET VantiroSetup)
   set_tests_properties(ui_window_e2e PROPERTIES FIXTURES_REQUIRED wine_prefix LABELS "wine;e2e" TIMEOUT 900
                        RUN_SERIAL TRUE)
 endif()
+
+add_executable(ui_window_test ${CMAKE_CURRENT_LIST_DIR}/ui_window_test.cpp)
+target_link_libraries(ui_window_test PRIVATE vantiro_ui)
+vantiro_wine_test(ui_window_test)
