@@ -55,28 +55,30 @@ BoundHandler handlers(HandlerId id) {
   }
 }
 
-HWND child_by_caption(HWND window, const wchar_t* caption) {
-  struct Find {
-    const wchar_t* caption;
-    HWND found;
-  } find{caption, nullptr};
-  EnumChildWindows(
-      window,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(p);
-        wchar_t text[256] = L"";
-        GetWindowTextW(h, text, 256);
-        if (std::wstring(text) == f->caption) {
-          f->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&find));
-  return find.found;
+struct CaptionSearch {
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK match_caption(HWND h, LPARAM p) {
+  auto* search = reinterpret_cast<CaptionSearch*>(p);
+  wchar_t text[256] = L"";
+  GetWindowTextW(h, text, 256);
+  if (std::wstring(text) != search->caption) return TRUE;
+  search->found = h;
+  return FALSE;
 }
 
-HWND child_by_class(HWND window, const wchar_t* name) { return FindWindowExW(FindWindowExW(window, nullptr, L"UIKIT.Tab", nullptr), nullptr, name, nullptr); }
+HWND child_by_caption(HWND window, const wchar_t* caption) {
+  CaptionSearch search{caption, nullptr};
+  EnumChildWindows(window, match_caption, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A control on the page control, by its window class.
+HWND child_by_class(HWND window, const wchar_t* name) {
+  return FindWindowExW(FindWindowExW(window, nullptr, L"UIKIT.Tab", nullptr), nullptr, name, nullptr);
+}
 
 void pump() {
   MSG msg;
