@@ -18,6 +18,10 @@ passed=0 failed=0
 
 ok() { passed=$((passed + 1)); echo "ok: $1"; }
 bad() { failed=$((failed + 1)); echo "FAIL: $1"; [ -f "$work/state.txt" ] && sed 's/^/    /' "$work/state.txt"; }
+eventually() { # the check holds within 5 s (a window's first painting may lag behind its showing)
+  for _ in $(seq 1 10); do "$@" && return 0; sleep 0.5; done
+  return 1
+}
 all() { # every one of the given checks holds
   local c
   for c in "$@"; do eval "$c" || return 1; done
@@ -83,6 +87,11 @@ press() { at "$1" "$2"; xdotool mousedown 1; sleep 0.4; }
 release() { xdotool mouseup 1; sleep 0.4; }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.5; }
 shot() { import -window root -crop "560x419+$wx+$wy" +repage "$work/$1"; }
+# The colour at a window place as red green blue (0 to 255 each), from the screen.
+pixel() { import -window root -crop "1x1+$((wx + $1))+$((wy + $2))" +repage -depth 8 txt:- 2>/dev/null |
+  sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | { read -r hex; echo $((16#${hex:0:2})) $((16#${hex:2:2})) $((16#${hex:4:2})); }; }
+bluish() { local r g b; read -r r g b <<<"$(pixel "$1" "$2")"; [ "$b" -gt 150 ] && [ "$b" -gt $((r + 60)) ]; }
+whitish() { local r g b; read -r r g b <<<"$(pixel "$1" "$2")"; [ "$r" -gt 240 ] && [ "$g" -gt 240 ] && [ "$b" -gt 240 ]; }
 
 # Places in the window: controls on the page control lie 252 pixels lower than their place.
 page_y() { echo $((252 + $1)); }
@@ -111,6 +120,15 @@ expect "page 2 controls hidden" all "hidden 浏览" "hidden 返回" "hidden 立�
 expect "快速安装 enabled at start" enabled 快速安装
 expect "default folder: documents + Vantiro" [ "$(folder_text)" = "${docs_win}Vantiro" ]
 shot page1.png
+expect "the frame's skin and title line are drawn (blue band)" eventually all "bluish 300 15" "bluish 450 120"
+expect "the page area is white" all "whitish 30 270" "whitish 530 270"
+expect "快速安装 is drawn as a blue button" bluish 150 335
+expect "the logo is drawn (white box in the band)" whitish 279 130
+
+echo "== a click on 用户许可协议 changes nothing but its colour"
+click 120 "$(page_y 144)"
+probe
+expect "still page 1 with the same states" all "visible 快速安装" "hidden 立即安装" "ticked 阅读并接受" "enabled 快速安装"
 
 echo "== a press on 自定义安装 opens page 2 before the release"
 press "${CUSTOM_LABEL[@]}"
@@ -249,6 +267,16 @@ start "$drive_c/VantiroSetupRoot.exe" || exit 1
 expect "started from C:\\ beside C:\\Vantiro.exe: C:" [ "$(folder_text)" = "C:" ]
 stop
 rm -f "$drive_c/VantiroSetupRoot.exe" "$drive_c/Vantiro.exe"
+
+echo "== a gdiplus.dll beside the installer is never loaded"
+planted="$drive_c/vt_planted"
+rm -rf "$planted" && mkdir -p "$planted"
+cp "$exe" "$planted/VantiroSetup.exe"
+echo "not a library" > "$planted/gdiplus.dll"
+start "$planted/VantiroSetup.exe" || exit 1
+expect "the skin is still drawn with the system's GDI+" eventually all "bluish 300 15" "bluish 150 335"
+stop
+rm -rf "$planted"
 
 echo
 echo "ui_window: $passed passed, $failed failed"
