@@ -244,9 +244,35 @@ probe
 m=$(main_line)
 expect "dragging the title line moves the window" [ "$(cut -d'|' -f3,4 <<<"$m")" = "$((x0 + 40))|$((y0 + 30))" ]
 wx=$(cut -d'|' -f3 <<<"$m"); wy=$(cut -d'|' -f4 <<<"$m")
+# The page area between the controls is part of the frame too.
+press 300 "$(page_y 20)"
+xdotool mousemove_relative --sync -- -20 -10
+sleep 0.3
+release
+probe
+m=$(main_line)
+expect "dragging the page area moves the window" [ "$(cut -d'|' -f3,4 <<<"$m")" = "$((x0 + 20))|$((y0 + 20))" ]
+wx=$(cut -d'|' -f3 <<<"$m"); wy=$(cut -d'|' -f4 <<<"$m")
 click "${MINIMIZE[@]}"
 probe
 expect "minimize button minimizes" [ "$(cut -d'|' -f11 <<<"$(main_line)")" = 1 ]
+expect "minimizing does not close" [ "$(cut -d'|' -f7 <<<"$(main_line)")" != "" ]
+stop
+
+echo "== Esc while typing in the folder box"
+start || exit 1
+click "${DIY[@]}"
+click "${FOLDER[@]}"
+xdotool type --delay 50 "x"
+sleep 0.3
+key shift+Escape
+probe
+expect "Shift+Esc in the folder box leaves the window open" [ -n "$(main_line)" ]
+key alt+Escape
+probe
+expect "Alt+Esc leaves the window open" [ -n "$(main_line)" ]
+key Escape
+expect "Esc in the folder box closes the window" ended
 stop
 
 echo "== the installer beside Vantiro.exe installs into its own folder"
