@@ -45,6 +45,14 @@ unticked() { [ "$(field "$1" 9)" = 0 ]; }
 main_line() { awk -F'|' '$1 == 0 && $2 == "UIKIT.Window"' "$work/state.txt" | head -n 1; }
 folder_text() { awk -F'|' '$2 == "Edit"' "$work/state.txt" | head -n 1 | cut -d'|' -f12; }
 window_gone() { [ -z "$(main_line)" ]; }
+folder_is() { [ "$(folder_text)" = "$1" ]; }
+position_is() { [ "$(cut -d'|' -f3,4 <<<"$(main_line)")" = "$1" ]; }
+iconic() { [ "$(cut -d'|' -f11 <<<"$(main_line)")" = 1 ]; }
+# Probes until the check holds, for up to 3 s: input reaches the window a moment after xdotool.
+settled() {
+  for _ in $(seq 1 10); do probe; "$@" && return 0; sleep 0.3; done
+  return 1
+}
 
 pid=""
 # Starts the installer (optionally from another path inside the prefix) and waits for its window.
@@ -133,7 +141,7 @@ expect "still page 1 with the same states" all "visible 快速安装" "hidden �
 echo "== a press on 自定义安装 opens page 2 before the release"
 press "${CUSTOM_LABEL[@]}"
 probe
-expect "page 2 shown while the button is down" all "visible 立即安装" "visible 浏览" "hidden 快速安装"
+expect "page 2 shown while the button is down" settled all "visible 立即安装" "visible 浏览" "hidden 快速安装"
 release
 probe
 expect "release over 立即安装 starts nothing (still page 2)" visible 立即安装
@@ -150,14 +158,14 @@ key End
 xdotool type --delay 50 "2"
 sleep 0.3
 probe
-expect "typing reaches the folder box" [ "$(folder_text)" = "${docs_win}Vantiro2" ]
-expect "开机启动 unticked by a click" unticked 开机启动
+expect "typing reaches the folder box" settled folder_is "${docs_win}Vantiro2"
+expect "开机启动 unticked by a click" settled unticked 开机启动
 click "${BACK[@]}"
 probe
-expect "返回 shows page 1" all "visible 快速安装" "hidden 立即安装"
+expect "返回 shows page 1" settled all "visible 快速安装" "hidden 立即安装"
 click "${DIY[@]}"
 probe
-expect "diy opens page 2" visible 立即安装
+expect "diy opens page 2" settled visible 立即安装
 expect "diy flipped its tick" ticked UIKIT选择框
 expect "folder as left" [ "$(folder_text)" = "${docs_win}Vantiro2" ]
 expect "options as left" all "unticked 开机启动" "ticked 创建桌面图标" "ticked 创建程序菜单组"
@@ -166,14 +174,14 @@ click "${BACK[@]}"
 echo "== agreement gate"
 click "${AGREE[@]}"
 probe
-expect "阅读并接受 unticked" unticked 阅读并接受
-expect "快速安装 disabled" disabled 快速安装
+expect "阅读并接受 unticked" settled unticked 阅读并接受
+expect "快速安装 disabled" settled disabled 快速安装
 click "${QUICK[@]}"
 probe
 expect "a click on the disabled 快速安装 does nothing" all "visible 快速安装" "visible 阅读并接受"
 click "${AGREE[@]}"
 probe
-expect "ticked again: 快速安装 enabled" all "ticked 阅读并接受" "enabled 快速安装"
+expect "ticked again: 快速安装 enabled" settled all "ticked 阅读并接受" "enabled 快速安装"
 
 echo "== the folder dialog's choice"
 # Screen places in the folder dialog, from the probe: the middle of a child window by class or
@@ -212,9 +220,9 @@ before=$(folder_text)
 browse_and cancel
 expect "cancel leaves the folder box unchanged" [ "$(folder_text)" = "$before" ]
 browse_and 1
-expect "a drive root (Z:\\) gives Z:\\Vantiro" [ "$(folder_text)" = "Z:\\Vantiro" ]
+expect "a drive root (Z:\\) gives Z:\\Vantiro" settled folder_is "Z:\\Vantiro"
 browse_and 3
-expect "a folder (documents) gives it + \\Vantiro" [ "$(folder_text)" = "${docs_win}Vantiro" ]
+expect "a folder (documents) gives it + \\Vantiro" settled folder_is "${docs_win}Vantiro"
 click "${BACK[@]}"
 
 echo "== Esc with Ctrl held does not close; Esc does"
@@ -240,22 +248,20 @@ press 200 12
 xdotool mousemove_relative --sync 40 30
 sleep 0.3
 release
-probe
+expect "dragging the title line moves the window" settled position_is "$((x0 + 40))|$((y0 + 30))"
 m=$(main_line)
-expect "dragging the title line moves the window" [ "$(cut -d'|' -f3,4 <<<"$m")" = "$((x0 + 40))|$((y0 + 30))" ]
 wx=$(cut -d'|' -f3 <<<"$m"); wy=$(cut -d'|' -f4 <<<"$m")
 # The page area between the controls is part of the frame too.
 press 300 "$(page_y 20)"
 xdotool mousemove_relative --sync -- -20 -10
 sleep 0.3
 release
-probe
+expect "dragging the page area moves the window" settled position_is "$((x0 + 20))|$((y0 + 20))"
 m=$(main_line)
-expect "dragging the page area moves the window" [ "$(cut -d'|' -f3,4 <<<"$m")" = "$((x0 + 20))|$((y0 + 20))" ]
 wx=$(cut -d'|' -f3 <<<"$m"); wy=$(cut -d'|' -f4 <<<"$m")
 click "${MINIMIZE[@]}"
 probe
-expect "minimize button minimizes" [ "$(cut -d'|' -f11 <<<"$(main_line)")" = 1 ]
+expect "minimize button minimizes" settled iconic
 expect "minimizing does not close" [ "$(cut -d'|' -f7 <<<"$(main_line)")" != "" ]
 stop
 
