@@ -92,7 +92,8 @@ bool InstallerWindow::load() {
   }
   // Stacking order: a control created earlier lies above the ones created after it, so the
   // frame's buttons stay on top and a label stays above a box that reaches under it.
-  for (const auto& c : controls_) SetWindowPos(c->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (const auto& c : controls_)
+    SetWindowPos(c->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (const auto& c : controls_) {
     if (c->description().type == ControlType::选择夹EX) {
       show_page(c->number(), static_cast<KitPages&>(*c).page());
@@ -114,8 +115,9 @@ bool InstallerWindow::load() {
 }
 
 void InstallerWindow::run() {
+  // The window posts the quit message when it is destroyed, also when that happened before.
   MSG msg;
-  while (hwnd_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (esc_closes(msg)) {
       PostMessageW(hwnd_, WM_CLOSE, 0, 0);
       continue;

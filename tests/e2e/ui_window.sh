@@ -259,6 +259,12 @@ release
 expect "dragging the page area moves the window" settled position_is "$((x0 + 20))|$((y0 + 20))"
 m=$(main_line)
 wx=$(cut -d'|' -f3 <<<"$m"); wy=$(cut -d'|' -f4 <<<"$m")
+at 200 12
+xdotool click --repeat 2 --delay 80 1
+sleep 0.8
+probe
+expect "a double click on the title line neither maximizes nor resizes" all "position_is '$wx|$wy'" \
+  "[ \"\$(cut -d'|' -f5,6 <<<\"\$(main_line)\")\" = 560\|419 ]"
 click "${MINIMIZE[@]}"
 probe
 expect "minimize button minimizes" settled iconic
