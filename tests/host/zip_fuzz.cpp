@@ -16,12 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Made once; removed at exit (a plain array, so it outlives the exit handler).
+char g_work[] = "/tmp/vantiro-zip-fuzz-XXXXXX";
+
 const std::string& work_folder() {
   static const std::string folder = [] {
-    char tmpl[] = "/tmp/vantiro-zip-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) abort();
-    std::atexit([] { fs::remove_all(work_folder()); });
-    return std::string(tmpl);
+    if (!mkdtemp(g_work)) abort();
+    std::atexit([] { fs::remove_all(g_work); });
+    return std::string(g_work);
   }();
   return folder;
 }
