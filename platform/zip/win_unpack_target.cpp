@@ -48,6 +48,9 @@ bool WinUnpackTarget::make_folder(const Text& path) {
 }
 
 std::unique_ptr<UnpackedFile> WinUnpackTarget::create_file(const Text& path) {
+  // Windows refuses to replace a read-only file; Wine running as root would not, so ask first.
+  const DWORD a = attributes_of(path);
+  if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY)) return nullptr;
   FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return nullptr;
