@@ -1,0 +1,15 @@
+# The shell-functions library under Wine: special folders and links in a GoogleTest program;
+# lnkinfo reading a saved link; the folder dialog driven with xdotool.
+add_executable(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
+               ${CMAKE_CURRENT_LIST_DIR}/zip_test_folder.cpp)
+target_link_libraries(shell_test PRIVATE vantiro_shell)
+vantiro_wine_test(shell_test)
+
+add_executable(shell_link_tool ${CMAKE_CURRENT_LIST_DIR}/shell_link_tool.cpp)
+target_link_libraries(shell_link_tool PRIVATE vantiro_shell)
+target_link_options(shell_link_tool PRIVATE -municode)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  add_test(NAME shell_link_lnkinfo COMMAND ${CMAKE_CURRENT_LIST_DIR}/shell_link_lnkinfo.sh
+           $<TARGET_FILE:shell_link_tool>)
+  set_tests_properties(shell_link_lnkinfo PROPERTIES FIXTURES_REQUIRED wine_prefix LABELS wine TIMEOUT 300)
+endif()
