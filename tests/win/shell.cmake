@@ -13,3 +13,14 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
            $<TARGET_FILE:shell_link_tool>)
   set_tests_properties(shell_link_lnkinfo PROPERTIES FIXTURES_REQUIRED wine_prefix LABELS wine TIMEOUT 300)
 endif()
+
+add_executable(pick_folder_probe WIN32 ${CMAKE_CURRENT_LIST_DIR}/pick_folder_probe.cpp)
+target_link_libraries(pick_folder_probe PRIVATE vantiro_shell comctl32)
+target_link_options(pick_folder_probe PRIVATE -municode)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  # Real key presses go to the focused window: nothing else may run beside it.
+  add_test(NAME shell_pick_folder_dialog COMMAND ${CMAKE_CURRENT_LIST_DIR}/pick_folder_dialog.sh
+           $<TARGET_FILE:pick_folder_probe>)
+  set_tests_properties(shell_pick_folder_dialog PROPERTIES FIXTURES_REQUIRED wine_prefix
+                       LABELS wine TIMEOUT 600 RUN_SERIAL TRUE)
+endif()
