@@ -74,6 +74,9 @@ class UnzipArchive : public ::testing::Test {
 
 TEST_F(UnzipArchive, SevenEntriesGiveTheProgressValuesAndTheFiles) {
   const Text dest = work_ / "app";
+  // An older, longer file of the same name is replaced, not overwritten in place.
+  ASSERT_TRUE(CreateDirectoryA(dest.c_str(), nullptr));
+  ASSERT_TRUE(write_whole_file(dest + "\\Vantiro.exe", std::string(200000, 'o')));
   EXPECT_EQ(unzip(seven_archive(), dest), 1);
   EXPECT_EQ(window_.events, (std::vector<int>{0, 14, 28, 42, 57, 71, 85, 100}));
   EXPECT_EQ(window_.stray_events, 0);
