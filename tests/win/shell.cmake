@@ -4,6 +4,14 @@ add_executable(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
                ${CMAKE_CURRENT_LIST_DIR}/zip_test_folder.cpp)
 target_link_libraries(shell_test PRIVATE vantiro_shell)
 vantiro_wine_test(shell_test)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  # The cases that change the prefix's user folders run alone, as a test of their own.
+  set_tests_properties(shell_test PROPERTIES ENVIRONMENT "GTEST_FILTER=-ShellFolderAlone.*")
+  add_test(NAME shell_folder_missing COMMAND "${VANTIRO_WINE_RUN}" $<TARGET_FILE:shell_test>
+           --gtest_filter=ShellFolderAlone.*)
+  set_tests_properties(shell_folder_missing PROPERTIES FIXTURES_REQUIRED wine_prefix LABELS wine
+                       TIMEOUT 300 RUN_SERIAL TRUE)
+endif()
 
 add_executable(shell_link_tool ${CMAKE_CURRENT_LIST_DIR}/shell_link_tool.cpp)
 target_link_libraries(shell_link_tool PRIVATE vantiro_shell)

@@ -4,6 +4,8 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <cstring>
+
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
 #include "platform/shell/shell.h"
@@ -44,6 +46,45 @@ TEST(ShellFolder, GivesTheUsersFoldersEndingInABackslash) {
 
 TEST(ShellFolder, UnknownNumbersGiveNothing) {
   for (int n : {0, 2, 4, 5, 7, -1, 1000}) EXPECT_EQ(shell_folder(n), "") << n;
+}
+
+// Points the user's documents folder at a missing folder for the test's length. It changes
+// the prefix for everyone, so it runs as a test of its own, alone (tests/win/shell.cmake).
+class MissingDocumentsFolder {
+ public:
+  MissingDocumentsFolder() {
+    RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, key_.receive());
+    DWORD size = sizeof old_;
+    had_value_ = RegQueryValueExA(key_.get(), "Personal", nullptr, &type_,
+                                  reinterpret_cast<BYTE*>(old_), &size) == ERROR_SUCCESS;
+    RegSetValueExA(key_.get(), "Personal", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(kMissing),
+                   sizeof kMissing);
+  }
+  ~MissingDocumentsFolder() {
+    RemoveDirectoryA(kMissing);  // only there when a faulty shell_folder made it
+    if (had_value_)
+      RegSetValueExA(key_.get(), "Personal", 0, type_, reinterpret_cast<const BYTE*>(old_),
+                     static_cast<DWORD>(strlen(old_) + 1));
+    else
+      RegDeleteValueA(key_.get(), "Personal");
+  }
+  static constexpr char kMissing[] = "C:\\vantiro-missing-documents";
+
+ private:
+  static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  RegKey key_;
+  bool had_value_ = false;
+  DWORD type_ = REG_EXPAND_SZ;
+  char old_[MAX_PATH * 2] = {};
+};
+
+TEST(ShellFolderAlone, MissingFolderIsNotCreated) {
+  {
+    MissingDocumentsFolder missing;
+    EXPECT_EQ(shell_folder(1), "");
+    EXPECT_FALSE(exists(MissingDocumentsFolder::kMissing));
+  }
+  EXPECT_EQ(shell_folder(1), environment("USERPROFILE") + "\\Documents\\");
 }
 
 // What a saved link holds, read back through the shell.
