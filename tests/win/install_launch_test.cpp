@@ -52,7 +52,9 @@ TEST_F(InstallLaunch, StartsTheInstalledProgramQuotedAndEndsWithZero) {
     fresh_folder(folder);
     const Text exe = folder + "\\Vantiro.exe";
     copy_file(marker(), exe);
-    write_file(folder + "\\kelvaro.zip", "left by install now");
+    // After "立即安装" the archive is still there; after "快速安装" it is already gone.
+    const bool after_install_now = folder.find(' ') != Text::npos;
+    if (after_install_now) write_file(folder + "\\kelvaro.zip", "left by install now");
     std::vector<Text> planted;
     for (size_t space = folder.find(' '); space != Text::npos; space = folder.find(' ', space + 1)) {
       planted.push_back(folder.substr(0, space) + ".exe");
