@@ -28,6 +28,9 @@ void install(ArchiveAfterwards archive_afterwards) {
   } else if (unzip_archive(kMainWindow, ctl::ZIP压缩1, temporary_archive_path(),
                            read_install_folder()) != 1) {
     failure = install_failure_of(last_unzip_failure());
+  } else if (get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int() != 4) {
+    // The unpack ended well but never reported 100: an archive without entries.
+    failure = InstallFailure::archive_damaged;
   }
 
   if (archive_afterwards == ArchiveAfterwards::remove) remove_file(temporary_archive_path());
