@@ -8,7 +8,6 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/message_box.h"
 #include "platform/zip/unzip_archive.h"
-#include "platform/zip/unzip_failure.h"
 #include "ui/window_numbers.h"
 
 namespace {
@@ -23,11 +22,12 @@ void install(ArchiveAfterwards archive_afterwards) {
   // unpacked, and an unpack that does not end with 1 is reported. The window then stays on the
   // progress page until it is closed.
   InstallFailure failure = InstallFailure::none;
+  UnzipFailure unzip_failure = UnzipFailure::none;
   if (!save_bytes_to_file(temporary_archive_path(), embedded_archive())) {
     failure = InstallFailure::folder_not_writable;
   } else if (unzip_archive(kMainWindow, ctl::ZIP压缩1, temporary_archive_path(),
-                           read_install_folder()) != 1) {
-    failure = install_failure_of(last_unzip_failure());
+                           read_install_folder(), &unzip_failure) != 1) {
+    failure = install_failure_of(unzip_failure);
   } else if (get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int() != 4) {
     // The unpack ended well but never reported 100: an archive without entries.
     failure = InstallFailure::archive_damaged;

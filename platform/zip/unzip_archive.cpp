@@ -6,6 +6,7 @@
 #include <unzip.h>
 #include <iowin32.h>
 
+#include "failure_noting_target.h"
 #include "platform/runtime/controls.h"
 #include "unpack_archive.h"
 #include "win_unpack_target.h"
@@ -15,11 +16,14 @@ constexpr int kProgressEvent = 1;
 }
 
 int unzip_archive(std::uint32_t window, std::uint32_t control, const Text& archive_path,
-                  const Text& destination) {
+                  const Text& destination, UnzipFailure* failure) {
   zlib_filefunc64_def io;
   fill_win32_filefunc64A(&io);
-  WinUnpackTarget target;
-  return unpack_archive(archive_path, destination, target, io, [&](int percent) {
+  WinUnpackTarget files;
+  FailureNotingTarget target(files, destination);
+  int result = unpack_archive(archive_path, destination, target, io, [&](int percent) {
     return raise_event(window, control, kProgressEvent, {percent});
   });
+  if (failure) *failure = target.failure_for(result);
+  return result;
 }
