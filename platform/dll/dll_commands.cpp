@@ -1,8 +1,6 @@
 #include "dll_commands.h"
 
 #include <windows.h>
-// The header makes RtlMoveMemory a macro; here it names the command.
-#undef RtlMoveMemory
 
 #include "dll_binding.h"
 
@@ -33,29 +31,29 @@ F bound(Command c) {
 
 namespace dll_command {
 
-std::uint32_t GetFileVersionInfoSizeA(const char* path, std::uint32_t* handle) {
+std::uint32_t get_file_version_info_size(const char* path, std::uint32_t* handle) {
   using Fn = DWORD(WINAPI*)(LPCSTR, LPDWORD);
   static_assert(sizeof(DWORD) == sizeof(std::uint32_t));
   return bound<Fn>(kGetFileVersionInfoSize)(path, reinterpret_cast<LPDWORD>(handle));
 }
 
-int GetFileVersionInfoA(const char* path, std::uint32_t handle, std::uint32_t size, void* block) {
+int get_file_version_info(const char* path, std::uint32_t handle, std::uint32_t size, void* block) {
   using Fn = BOOL(WINAPI*)(LPCSTR, DWORD, DWORD, LPVOID);
   return bound<Fn>(kGetFileVersionInfo)(path, handle, size, block);
 }
 
-int VerQueryValueA(const void* block, const char* sub_block, void** value, std::uint32_t* length) {
+int ver_query_value(const void* block, const char* sub_block, void** value, std::uint32_t* length) {
   using Fn = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
   static_assert(sizeof(UINT) == sizeof(std::uint32_t));
   return bound<Fn>(kVerQueryValue)(block, sub_block, value, reinterpret_cast<PUINT>(length));
 }
 
-void RtlMoveMemory(void* destination, const void* source, std::size_t length) {
+void move_memory(void* destination, const void* source, std::size_t length) {
   using Fn = VOID(WINAPI*)(PVOID, const VOID*, SIZE_T);
   bound<Fn>(kRtlMoveMemory)(destination, source, length);
 }
 
-char* lstrcpyA(char* destination, const char* source) {
+char* copy_string(char* destination, const char* source) {
   using Fn = LPSTR(WINAPI*)(LPSTR, LPCSTR);
   return bound<Fn>(kLstrcpy)(destination, source);
 }
