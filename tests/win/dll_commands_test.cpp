@@ -60,18 +60,17 @@ TEST(DllCommands, TheKernel32CopyCommandsWork) {
   EXPECT_EQ(bytes[5], 6);
 }
 
+BOOL CALLBACK append_text(HWND child, LPARAM p) {
+  wchar_t text[1024];
+  int n = GetWindowTextW(child, text, 1024);
+  reinterpret_cast<std::wstring*>(p)->append(text, n).append(L"\n");
+  return TRUE;
+}
+
 // The text of every child window of a top-level window, joined.
 std::wstring window_texts(HWND window) {
   std::wstring all;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM p) -> BOOL {
-        wchar_t text[1024];
-        int n = GetWindowTextW(child, text, 1024);
-        reinterpret_cast<std::wstring*>(p)->append(text, n).append(L"\n");
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
+  EnumChildWindows(window, append_text, reinterpret_cast<LPARAM>(&all));
   return all;
 }
 
@@ -80,22 +79,22 @@ struct BoxSearch {
   HWND found = nullptr;
 };
 
+BOOL CALLBACK match_box(HWND window, LPARAM p) {
+  auto s = reinterpret_cast<BoxSearch*>(p);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t title[64];
+  GetWindowTextW(window, title, 64);
+  if (owner == s->process && std::wstring(title) == L"错误") {
+    s->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND find_error_box(DWORD process) {
   BoxSearch search{process};
-  EnumWindows(
-      [](HWND window, LPARAM p) -> BOOL {
-        auto s = reinterpret_cast<BoxSearch*>(p);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t title[64];
-        GetWindowTextW(window, title, 64);
-        if (owner == s->process && std::wstring(title) == L"错误") {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  EnumWindows(match_box, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -113,16 +112,19 @@ void expect_fatal_binding(const char* dll, const char* function) {
   ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   KernelHandle process(pi.hProcess), thread(pi.hThread);
 
+  // The box, once its text is filled in.
+  std::wstring expected = wide_from_cp936(dll_command_error({dll, function}));
   HWND box = nullptr;
-  for (int i = 0; i < 600 && !box; ++i) {
+  std::wstring texts;
+  for (int i = 0; i < 600; ++i) {
     if (WaitForSingleObject(process.get(), 100) == WAIT_OBJECT_0) break;
     box = find_error_box(pi.dwProcessId);
+    if (box && (texts = window_texts(box)).find(expected) != std::wstring::npos) break;
   }
   if (!box) TerminateProcess(process.get(), 99);
   ASSERT_NE(box, nullptr) << "no error box for " << dll << " " << function;
-  std::wstring expected = wide_from_cp936(dll_command_error({dll, function}));
-  EXPECT_NE(window_texts(box).find(expected), std::wstring::npos);
-  EXPECT_NE(window_texts(box).find(L"运行时出错!"), std::wstring::npos);
+  EXPECT_NE(texts.find(expected), std::wstring::npos);
+  EXPECT_NE(texts.find(L"运行时出错!"), std::wstring::npos);
 
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   ASSERT_EQ(WaitForSingleObject(process.get(), 30000), WAIT_OBJECT_0);
