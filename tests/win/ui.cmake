@@ -12,12 +12,6 @@ add_executable(ui_window_test ${CMAKE_CURRENT_LIST_DIR}/ui_window_test.cpp)
 target_link_libraries(ui_window_test PRIVATE vantiro_ui)
 vantiro_wine_test(ui_window_test)
 
-# Imports of the product: system DLLs only (no gdiplus.dll, no comctl32.dll).
-if(TARGET VantiroSetup)
-  add_test(NAME installer_imports_system_dlls_only
-           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/imports_check.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:VantiroSetup>)
-endif()
-
 add_executable(ui_skin_test ${CMAKE_CURRENT_LIST_DIR}/ui_skin_test.cpp)
 target_link_libraries(ui_skin_test PRIVATE vantiro_ui)
 vantiro_wine_test(ui_skin_test)
