@@ -1,5 +1,6 @@
 # The installer window under Wine and Xvfb, driven by real input (x86_64 build only).
 add_executable(ui_probe ${CMAKE_CURRENT_LIST_DIR}/ui_probe.cpp)
+target_link_libraries(ui_probe PRIVATE shell32)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND TARGET VantiroSetup)
   add_test(NAME ui_window_e2e
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/ui_window.sh $<TARGET_FILE:VantiroSetup> $<TARGET_FILE:ui_probe>

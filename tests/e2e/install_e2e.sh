@@ -1,0 +1,341 @@
+#!/usr/bin/env bash
+# The install end to end under Wine and Xvfb: xdotool clicks and types at the places of the
+# window's controls, and what the install did is checked with real clients: `wine reg query`,
+# `wine uninstaller --list/--remove`, lnkinfo on the links, unzip against the archive, ps for
+# the started application, and the installer's exit code. Every scenario removes what it made.
+# Screenshots of the finished page and of the progress page are saved in the work folder.
+# Usage: install_e2e.sh VantiroSetup.exe damaged-VantiroSetup.exe ui_probe.exe marker.exe
+#                       archive.zip work-folder
+set -uo pipefail
+setup=$1 damaged_setup=$2 probe=$3 marker=$4 archive=$5 work=$6
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/wine-env.sh"
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+for f in "$setup" "$damaged_setup" "$probe" "$marker" "$archive"; do
+  [ -f "$f" ] || { echo "FAIL: $f is missing"; exit 1; }
+done
+. "$root/tests/e2e/window_driver.sh"
+
+drive_c="$WINEPREFIX/drive_c"
+user_dir=$(vantiro_wine_user_dir)
+docs_win="C:\\users\\$VANTIRO_WINE_USER\\Documents"
+uninstall_key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\kelvaro'
+run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+desktop_link="$user_dir/Desktop/Vantiro.lnk"
+group="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro"
+
+# The installers run from a folder of their own on C:, as a downloaded copy would: their
+# current folder is then C:\vt-e2e-setup, so "\kelvaro.zip" of an empty folder text is C:\kelvaro.zip.
+setup_dir="$drive_c/vt-e2e-setup"
+rm -rf "$setup_dir" && mkdir -p "$setup_dir"
+cp "$setup" "$setup_dir/VantiroSetup.exe"
+cp "$damaged_setup" "$setup_dir/VantiroSetupDamaged.exe"
+exe="$setup_dir/VantiroSetup.exe"
+
+# A Windows path below C: as a path on this side.
+unix_of() { local p=${1#C:\\}; echo "$drive_c/${p//\\//}"; }
+
+# Folders that the scenarios install into.
+default_folder="$docs_win\\Vantiro"
+spaced_folder='C:\Program Files\Vantiro E2E'
+chinese_folder="$docs_win\\万提罗"
+missing_parent_folder='C:\vt-e2e-missing\新建\Vantiro'
+
+# What the application archive holds, read on this side.
+archive_names=$(unzip -Z1 "$archive" | sort)
+file_version=$(unzip -p "$archive" Vantiro.exe |
+  LC_ALL=C grep -aoP 'F\x00i\x00l\x00e\x00V\x00e\x00r\x00s\x00i\x00o\x00n\x00\x00\x00(\x00\x00)?(?:[0-9.]\x00)+' |
+  head -n 1 | tr -d '\0' | sed 's/^FileVersion//')
+exe_size=$(unzip -Z -l "$archive" Vantiro.exe | awk '{print $4; exit}')
+
+reg_q() { "$WINE" reg query "$@" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r'; }
+entry_values() { reg_q "$uninstall_key" | sed -n 's/^    //p'; }
+run_value() { reg_q "$run_key" /v kelvaro | sed -n 's/^    kelvaro    REG_SZ    //p'; }
+listed() { "$WINE" uninstaller --list 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' | grep -qx 'kelvaro|||Vantiro'; }
+lnk_target() { lnkinfo -c windows-936 "$1" 2>/dev/null | sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p'; }
+
+# The uninstall entry holds exactly the nine values for an install into folder $1: paths that
+# Windows runs in quotes, DisplayIcon unquoted, the whole FileVersion, EstimatedSize 2292 (0x8f4).
+entry_is() {
+  local f=$1 values expected
+  values=$(entry_values)
+  expected=$(printf '%s\n' \
+    "DisplayIcon    REG_SZ    $f\\Vantiro.exe" \
+    "DisplayName    REG_SZ    Vantiro" \
+    "DisplayVersion    REG_SZ    $file_version" \
+    "EstimatedSize    REG_DWORD    0x8f4" \
+    "NoModify    REG_DWORD    0x1" \
+    "NoRepair    REG_DWORD    0x1" \
+    "Publisher    REG_SZ    Merrowby" \
+    "UninstallString    REG_SZ    \"$f\\Uninstall.exe\"" | sort)
+  if [ "$(grep -c . <<<"$values")" = 9 ] && grep -Eq '^\(.*\)    REG_SZ    $' <<<"$values" &&
+     [ "$(grep -v '^(' <<<"$values" | sort)" = "$expected" ]; then
+    return 0
+  fi
+  echo "    the entry holds:"; sed 's/^/      /' <<<"$values"
+  return 1
+}
+nothing_registered() {
+  local why=""
+  reg_q "$uninstall_key" | grep -q . && why+=" uninstall-key"
+  [ -n "$(run_value)" ] && why+=" run-value"
+  listed && why+=" uninstaller-list"
+  [ -e "$desktop_link" ] && why+=" desktop-link"
+  [ -e "$group" ] && why+=" programs-group"
+  [ -z "$why" ] || { echo "    left:$why"; return 1; }
+}
+# Every entry of the archive is in folder $1 (a path on this side) with the archive's bytes.
+unpacked() {
+  local n
+  for n in $archive_names; do
+    unzip -p "$archive" "$n" | cmp -s - "$1/$n" || { echo "    $n differs or is missing"; return 1; }
+  done
+}
+only_archive_files() { [ "$(ls -A "$1" | sort)" = "$archive_names" ]; }
+links_to() { # both links name the installed executable of folder $1, unquoted
+  [ "$(lnk_target "$desktop_link")" = "$1\\Vantiro.exe" ] && [ "$(lnk_target "$group/Vantiro.lnk")" = "$1\\Vantiro.exe" ]
+}
+# The process ids of programs whose command line on this side is exactly $1.
+processes_of() { ps -eo pid=,args= | while read -r id args; do [ "$args" = "$1" ] && echo "$id"; done; }
+running() { [ -n "$(processes_of "$1")" ]; }
+end_app() { # ends the application that "立即体验" started, by its process id
+  local id
+  for id in $(processes_of "$1"); do kill "$id" 2>/dev/null; done
+}
+
+clean() {
+  "$WINE" reg delete "$uninstall_key" /f >/dev/null 2>&1
+  "$WINE" reg delete "$run_key" /v kelvaro /f >/dev/null 2>&1
+  rm -rf "$desktop_link" "$group" "$(unix_of "$default_folder")" "$(unix_of "$spaced_folder")" \
+    "$(unix_of "$chinese_folder")" "$drive_c/vt-e2e-missing" "$drive_c/kelvaro.zip" \
+    "$drive_c/Program.exe" "$drive_c/Program.exe.started"
+}
+finish() {
+  stop
+  clean
+  rm -rf "$setup_dir"
+}
+trap finish EXIT
+
+on_page4() { all "visible 立即体验" "hidden 正在安装：" "hidden 快速安装" "hidden 立即安装"; }
+on_page3() { all "visible 正在安装：" "hidden 立即体验" "[ \"\$(cut -d'|' -f7 <<<\"\$(progress_line)\")\" = 1 ]"; }
+bar_at() { [ "$(cut -d'|' -f10 <<<"$(progress_line)")" = "$1" ]; }
+# Puts text into the folder box on the custom page: typed with xdotool; should typing not reach
+# the box (a text the keymap cannot give), it is set through WM_SETTEXT on the real EDIT control.
+folder_typed_by=""
+type_folder() {
+  click "${FOLDER[@]}"
+  key End shift+Home BackSpace
+  [ -n "$1" ] && xdotool type --delay 30 "$1"
+  sleep 0.3
+  if settled folder_is "$1"; then folder_typed_by=xdotool; return 0; fi
+  echo "note: xdotool could not type \"$1\" into the folder box; set through WM_SETTEXT instead"
+  "$WINE" "$probe" set-folder "$1" >/dev/null 2>&1
+  folder_typed_by=WM_SETTEXT
+  settled folder_is "$1"
+}
+untick_options() {
+  click "${DESKTOP_ICON[@]}"; click "${PROGRAMS_MENU[@]}"; click "${STARTUP[@]}"
+  settled all "unticked 创建桌面图标" "unticked 创建程序菜单组" "unticked 开机启动"
+}
+exit_code=""
+launch() { # "立即体验": the installer ends; its exit code goes to exit_code
+  exit_code=""
+  click "${LAUNCH[@]}"
+  if ended; then wait "$pid"; exit_code=$?; pid=""; fi
+}
+box_line=""
+error_box_shown() { box_line=$("$WINE" "$probe" box 错误 2>/dev/null | tr -d '\r' | head -n 1); [ -n "$box_line" ]; }
+# A failed install: the box titled "错误" owned by the window says $1; the window stays on the
+# progress page; OK closes the box and leaves the window there, enabled again.
+failed_install() {
+  expect "$2: an error box titled 错误 appears" eventually error_box_shown
+  expect "$2: the box is owned by the installer window" [ "$(cut -d'|' -f1,2 <<<"$box_line")" = "UIKIT.Window|Vorn" ]
+  expect "$2: the box says \"$1\"" grep -qF -- "$1" <<<"$(cut -d'|' -f3- <<<"$box_line")"
+  probe
+  expect "$2: the window stays on the progress page" on_page3
+  expect "$2: nothing is registered, no link made" nothing_registered
+  # shellcheck disable=SC2046
+  screen_click $(centre_of 确定)
+  expect "$2: OK closes the box; still the progress page" settled all "! error_box_shown" on_page3 \
+    "[ \"\$(cut -d'|' -f8 <<<\"\$(main_line)\")\" = 1 ]"
+}
+
+echo "== the archive, on this side"
+expect "unzip -t: the application archive is sound" unzip -tq "$archive"
+expect "FileVersion of the archive's Vantiro.exe read ($file_version)" grep -Eq '^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' <<<"$file_version"
+expect "the archive's Vantiro.exe is $exe_size bytes: (size + 512) / 1024 = 2292" [ $(((exe_size + 512) / 1024)) = 2292 ]
+
+echo "== quick install with the defaults, then 立即体验"
+clean
+start || exit 1
+click "${QUICK[@]}"
+expect "the finished page shows" settled_within 60 on_page4
+expect "the bar reached 100" bar_at 100
+folder_unix=$(unix_of "$default_folder")
+expect "every archive entry is unpacked with its bytes" unpacked "$folder_unix"
+expect "no kelvaro.zip once the click has returned; nothing else in the folder" eventually only_archive_files "$folder_unix"
+expect "the nine uninstall values, exactly" entry_is "$default_folder"
+expect "wine uninstaller --list shows the entry" listed
+expect "both links name the installed Vantiro.exe" links_to "$default_folder"
+expect "the Run value names it, in quotes" [ "$(run_value)" = "\"$default_folder\\Vantiro.exe\"" ]
+at 5 5  # pointer off the controls for the screenshot
+sleep 0.3
+shot page4.png
+expect "the finished page is drawn (blue 立即体验 button on white)" eventually all "bluish 200 $(page_y 84)" "whitish 30 $(page_y 20)"
+launch
+expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
+expect "Vantiro.exe runs from the install folder" eventually running "$default_folder\\Vantiro.exe"
+end_app "$default_folder\\Vantiro.exe"
+
+echo "== Uninstall.exe from the uninstall entry (wine uninstaller --remove), real clicks"
+"$WINE" uninstaller --remove kelvaro >/dev/null 2>&1 &
+un_pid=$!
+uninstall_box() { settled grep -q '^0|#32770|.*|卸载 Vantiro$' "$work/state.txt"; }
+if uninstall_box && [ -n "$(grep '|是(&Y)$' "$work/state.txt")" ]; then
+  # shellcheck disable=SC2046
+  screen_click $(awk -F'|' '$12 == "是(&Y)" {print int($3 + $5 / 2), int($4 + $6 / 2); exit}' "$work/state.txt")
+  # shellcheck disable=SC2046
+  if settled eval '[ -n "$(centre_of 确定)" ]'; then screen_click $(centre_of 确定); fi
+else
+  bad "the uninstaller asks before it removes"
+fi
+un_ended() { ! kill -0 "$un_pid" 2>/dev/null; }
+expect "the uninstall run ends" eventually un_ended
+wait "$un_pid" 2>/dev/null
+expect "the entry, the Run value and both links are gone" nothing_registered
+expect "the application's files are gone, Uninstall.exe waits for the restart" \
+  [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
+"$WINE" wineboot -r >/dev/null 2>&1
+expect "after a restart of the prefix the install folder is gone" eventually test ! -e "$folder_unix"
+
+echo "== 立即安装 with all three options unticked, then closing the window"
+clean
+start || exit 1
+click "${DIY[@]}"
+expect "the custom page shows" settled visible 立即安装
+expect "the three options unticked by clicks" untick_options
+click "${INSTALL_NOW[@]}"
+expect "the finished page shows" settled_within 60 on_page4
+expect "the nine uninstall values, exactly" entry_is "$default_folder"
+expect "no link, no programs group, no Run value" all "[ ! -e \"\$desktop_link\" ]" "[ ! -e \"\$group\" ]" "[ -z \"\$(run_value)\" ]"
+expect "kelvaro.zip is still there on the finished page, the whole archive" cmp -s "$archive" "$folder_unix/kelvaro.zip"
+click "${CLOSE[@]}"
+expect "the close button ends the installer" ended
+stop
+expect "closing the window removed kelvaro.zip" only_archive_files "$folder_unix"
+
+echo "== a Chinese folder name, 立即安装, then 立即体验"
+clean
+start || exit 1
+click "${DIY[@]}"
+expect "the folder text is in the box" type_folder "$chinese_folder"
+echo "   (folder text set by $folder_typed_by)"
+click "${INSTALL_NOW[@]}"
+folder_unix=$(unix_of "$chinese_folder")
+expect "the finished page shows" settled_within 60 on_page4
+expect "every archive entry is unpacked into 万提罗" unpacked "$folder_unix"
+expect "the nine uninstall values, exactly (DisplayVersion read through the Chinese path)" entry_is "$chinese_folder"
+expect "both links name the installed Vantiro.exe" links_to "$chinese_folder"
+expect "the Run value names it, in quotes" [ "$(run_value)" = "\"$chinese_folder\\Vantiro.exe\"" ]
+expect "kelvaro.zip waits on the finished page" test -f "$folder_unix/kelvaro.zip"
+launch
+expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
+expect "Vantiro.exe runs from 万提罗" eventually running "$chinese_folder\\Vantiro.exe"
+expect "立即体验 removed kelvaro.zip" only_archive_files "$folder_unix"
+end_app "$chinese_folder\\Vantiro.exe"
+
+echo "== a folder under a path with spaces and a planted C:\\Program.exe: quick install, 立即体验"
+clean
+cp "$marker" "$drive_c/Program.exe"
+start || exit 1
+click "${DIY[@]}"
+expect "the folder text is in the box" type_folder "$spaced_folder"
+click "${BACK[@]}"
+expect "返回 shows the start page" settled visible 快速安装
+click "${QUICK[@]}"
+folder_unix=$(unix_of "$spaced_folder")
+expect "the finished page shows" settled_within 60 on_page4
+expect "every archive entry is unpacked, no kelvaro.zip" all "unpacked \"\$folder_unix\"" "only_archive_files \"\$folder_unix\""
+expect "the nine uninstall values: UninstallString quoted, DisplayIcon not" entry_is "$spaced_folder"
+expect "the links name the executable, unquoted" links_to "$spaced_folder"
+expect "the Run value is quoted" [ "$(run_value)" = "\"$spaced_folder\\Vantiro.exe\"" ]
+launch
+expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
+expect "Vantiro.exe runs from the folder with spaces" eventually running "$spaced_folder\\Vantiro.exe"
+sleep 1
+expect "C:\\Program.exe was never started" test ! -e "$drive_c/Program.exe.started"
+end_app "$spaced_folder\\Vantiro.exe"
+# The check above can fail: the same path unquoted as a command line does start C:\Program.exe.
+"$WINE" "$probe" run "$spaced_folder\\Vantiro.exe" >/dev/null 2>&1
+expect "(control) the unquoted command line starts C:\\Program.exe under this Wine" test -e "$drive_c/Program.exe.started"
+end_app "$spaced_folder\\Vantiro.exe"
+
+echo "== an existing install overwritten by a quick install"
+clean
+folder_unix=$(unix_of "$default_folder")
+mkdir -p "$folder_unix"
+unzip -q "$archive" -d "$folder_unix"
+echo "an older build" > "$folder_unix/Vantiro.exe"
+echo "left by an earlier run" > "$folder_unix/kelvaro.zip"
+echo "the user's own file" > "$folder_unix/notes.txt"
+"$WINE" reg add "$uninstall_key" /v DisplayVersion /d 0.9.0.0 /f >/dev/null 2>&1
+"$WINE" reg add "$uninstall_key" /v UninstallString /d 'C:\old\Uninstall.exe' /f >/dev/null 2>&1
+start || exit 1
+click "${QUICK[@]}"
+expect "the finished page shows" settled_within 60 on_page4
+expect "every application file is the archive's again" unpacked "$folder_unix"
+expect "the old kelvaro.zip is gone, the user's file stays" \
+  [ "$(ls -A "$folder_unix" | sort)" = "$(printf '%s\n' $archive_names notes.txt | sort)" ]
+expect "the entry holds the new values, exactly" entry_is "$default_folder"
+stop
+
+echo "== a folder whose parent is missing, 快速安装"
+clean
+start || exit 1
+click "${DIY[@]}"
+expect "the folder text is in the box" type_folder "$missing_parent_folder"
+click "${BACK[@]}"
+click "${QUICK[@]}"
+failed_install "安装失败：无法创建或写入安装文件夹。 $missing_parent_folder" "missing parent"
+expect "no folder was created" test ! -e "$drive_c/vt-e2e-missing"
+click "${CLOSE[@]}"
+expect "the close button ends the installer" ended
+stop
+
+echo "== an empty folder text, 立即安装"
+clean
+start || exit 1
+click "${DIY[@]}"
+expect "the folder box is emptied" type_folder ""
+click "${INSTALL_NOW[@]}"
+failed_install "安装失败：无法创建或写入安装文件夹。" "empty folder"
+expect "the archive went to C:\\kelvaro.zip (the root of the installer's drive)" cmp -s "$archive" "$drive_c/kelvaro.zip"
+key Escape
+expect "Esc ends the installer" ended
+stop
+expect "closing the window removed C:\\kelvaro.zip" test ! -e "$drive_c/kelvaro.zip"
+
+echo "== a damaged archive (an installer built around it), 快速安装"
+clean
+start "$setup_dir/VantiroSetupDamaged.exe" || exit 1
+click "${QUICK[@]}"
+folder_unix=$(unix_of "$default_folder")
+failed_install "安装失败：安装包已损坏" "damaged archive"
+expect "the bar stopped short of 100" eval '! bar_at 100'
+expect "Vantiro.exe was not installed" test ! -e "$folder_unix/Vantiro.exe"
+expect "the quick install removed kelvaro.zip" test ! -e "$folder_unix/kelvaro.zip"
+at 5 5
+sleep 0.3
+shot page3.png
+click "${CLOSE[@]}"
+expect "the close button ends the installer" ended
+stop
+
+echo
+echo "install_e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
