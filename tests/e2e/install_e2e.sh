@@ -148,12 +148,14 @@ launch() { # "立即体验": the installer ends; its exit code goes to exit_code
   click "${LAUNCH[@]}"
   if ended; then wait "$pid"; exit_code=$?; pid=""; fi
 }
+# The check holds within $1 seconds.
+within() { local end=$((SECONDS + $1)); shift; until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
 box_line=""
 error_box_shown() { box_line=$("$WINE" "$probe" box 错误 2>/dev/null | tr -d '\r' | head -n 1); [ -n "$box_line" ]; }
 # A failed install: the box titled "错误" owned by the window says $1; the window stays on the
 # progress page; OK closes the box and leaves the window there, enabled again.
 failed_install() {
-  expect "$2: an error box titled 错误 appears" eventually error_box_shown
+  expect "$2: an error box titled 错误 appears" within 60 error_box_shown
   expect "$2: the box is owned by the installer window" [ "$(cut -d'|' -f1,2 <<<"$box_line")" = "UIKIT.Window|Vorn" ]
   expect "$2: the box says \"$1\"" grep -qF -- "$1" <<<"$(cut -d'|' -f3- <<<"$box_line")"
   probe
@@ -189,24 +191,24 @@ shot page4.png
 expect "the finished page is drawn (blue 立即体验 button on white)" eventually all "bluish 200 $(page_y 84)" "whitish 30 $(page_y 20)"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from the install folder" eventually running "$default_folder\\Vantiro.exe"
+expect "Vantiro.exe runs from the install folder" within 15 running "$default_folder\\Vantiro.exe"
 end_app "$default_folder\\Vantiro.exe"
 
 echo "== Uninstall.exe from the uninstall entry (wine uninstaller --remove), real clicks"
 "$WINE" uninstaller --remove kelvaro >/dev/null 2>&1 &
 un_pid=$!
-uninstall_box() { settled grep -q '^0|#32770|.*|卸载 Vantiro$' "$work/state.txt"; }
+uninstall_box() { settled_within 30 grep -q '^0|#32770|.*|卸载 Vantiro$' "$work/state.txt"; }
 if uninstall_box && [ -n "$(grep '|是(&Y)$' "$work/state.txt")" ]; then
   # shellcheck disable=SC2046
   screen_click $(awk -F'|' '$12 == "是(&Y)" {print int($3 + $5 / 2), int($4 + $6 / 2); exit}' "$work/state.txt")
   # shellcheck disable=SC2046
-  if settled eval '[ -n "$(centre_of 确定)" ]'; then screen_click $(centre_of 确定); fi
+  if settled_within 30 eval '[ -n "$(centre_of 确定)" ]'; then screen_click $(centre_of 确定); fi
 else
   bad "the uninstaller asks before it removes"
 fi
 un_ended() { ! kill -0 "$un_pid" 2>/dev/null; }
-expect "the uninstall run ends" eventually un_ended
-wait "$un_pid" 2>/dev/null
+expect "the uninstall run ends" within 30 un_ended
+kill "$un_pid" 2>/dev/null; wait "$un_pid" 2>/dev/null
 expect "the entry, the Run value and both links are gone" nothing_registered
 expect "the application's files are gone, Uninstall.exe waits for the restart" \
   [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
@@ -245,7 +247,7 @@ expect "the Run value names it, in quotes" [ "$(run_value)" = "\"$chinese_folder
 expect "kelvaro.zip waits on the finished page" test -f "$folder_unix/kelvaro.zip"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from 万提罗" eventually running "$chinese_folder\\Vantiro.exe"
+expect "Vantiro.exe runs from 万提罗" within 15 running "$chinese_folder\\Vantiro.exe"
 expect "立即体验 removed kelvaro.zip" only_archive_files "$folder_unix"
 end_app "$chinese_folder\\Vantiro.exe"
 
@@ -266,7 +268,7 @@ expect "the links name the executable, unquoted" links_to "$spaced_folder"
 expect "the Run value is quoted" [ "$(run_value)" = "\"$spaced_folder\\Vantiro.exe\"" ]
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from the folder with spaces" eventually running "$spaced_folder\\Vantiro.exe"
+expect "Vantiro.exe runs from the folder with spaces" within 15 running "$spaced_folder\\Vantiro.exe"
 sleep 1
 expect "C:\\Program.exe was never started" test ! -e "$drive_c/Program.exe.started"
 end_app "$spaced_folder\\Vantiro.exe"
@@ -293,6 +295,25 @@ expect "the old kelvaro.zip is gone, the user's file stays" \
   [ "$(ls -A "$folder_unix" | sort)" = "$(printf '%s\n' $archive_names notes.txt | sort)" ]
 expect "the entry holds the new values, exactly" entry_is "$default_folder"
 stop
+
+echo "== an existing install whose Vantiro.exe is running, 快速安装"
+clean
+folder_unix=$(unix_of "$default_folder")
+mkdir -p "$folder_unix"
+unzip -q "$archive" -d "$folder_unix"
+"$WINE" "$default_folder\\Vantiro.exe" >/dev/null 2>&1 &
+app_pid=$!
+expect "the installed Vantiro.exe runs" within 15 running "$default_folder\\Vantiro.exe"
+start || exit 1
+click "${QUICK[@]}"
+failed_install "安装失败：无法写入安装文件夹中的文件，文件可能正在使用中。请关闭 Vantiro 后重新安装。 $default_folder" "file in use"
+expect "the running Vantiro.exe is untouched" eval 'unzip -p "$archive" Vantiro.exe | cmp -s - "$folder_unix/Vantiro.exe"'
+expect "the quick install removed kelvaro.zip" test ! -e "$folder_unix/kelvaro.zip"
+click "${CLOSE[@]}"
+expect "the close button ends the installer" ended
+stop
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
 
 echo "== a folder whose parent is missing, 快速安装"
 clean
