@@ -4,3 +4,49 @@ add_executable(description_format_test
   ${CMAKE_CURRENT_LIST_DIR}/description_format_fixture.cpp)
 target_link_libraries(description_format_test PRIVATE vantiro_description_format)
 vantiro_host_test(description_format_test)
+
+# The parser under libFuzzer (clang; the fixed code page 936 texts come ready-made from the
+# host compiler's object). A bounded run starts from an encoded description.
+find_program(VANTIRO_CLANGXX NAMES clang++ clang++-14)
+if(VANTIRO_CLANGXX)
+  add_executable(description_fuzz_seed
+    ${CMAKE_CURRENT_LIST_DIR}/description_fuzz_seed.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/description_format_fixture.cpp)
+  target_link_libraries(description_fuzz_seed PRIVATE vantiro_description_format)
+  target_compile_options(description_fuzz_seed PRIVATE ${VANTIRO_SANITIZE_FLAGS})
+  target_link_options(description_fuzz_seed PRIVATE ${VANTIRO_SANITIZE_FLAGS})
+
+  set(fuzz_bin ${CMAKE_CURRENT_BINARY_DIR}/fuzz/description_parse_fuzz)
+  set(fuzz_sources
+    ${CMAKE_CURRENT_LIST_DIR}/description_parse_fuzz.cpp
+    ${VANTIRO_DESCRIPTION_PARSER_SOURCES}
+    ${CMAKE_SOURCE_DIR}/ui/description_format/description_encoder.cpp
+    ${CMAKE_SOURCE_DIR}/platform/runtime/text.cpp)
+  add_custom_command(OUTPUT ${fuzz_bin}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzz
+    COMMAND ${VANTIRO_CLANGXX} -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined
+            -fno-sanitize-recover=undefined -I${CMAKE_SOURCE_DIR} ${fuzz_sources}
+            $<TARGET_OBJECTS:vantiro_description_texts> -o ${fuzz_bin}
+    DEPENDS ${fuzz_sources} vantiro_description_texts $<TARGET_OBJECTS:vantiro_description_texts>
+    COMMAND_EXPAND_LISTS
+    COMMENT "Building the description parser's fuzz target with clang")
+  add_custom_target(description_parse_fuzz ALL DEPENDS ${fuzz_bin})
+
+  set(fuzz_dir ${CMAKE_CURRENT_BINARY_DIR}/description_fuzz)
+  add_test(NAME description_fuzz_seed
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${fuzz_dir}/seed ${fuzz_dir}/found)
+  add_test(NAME description_fuzz_seed_block COMMAND description_fuzz_seed ${fuzz_dir}/seed/window.bin)
+  set_tests_properties(description_fuzz_seed PROPERTIES FIXTURES_SETUP description_fuzz_dirs LABELS host)
+  set_tests_properties(description_fuzz_seed_block PROPERTIES FIXTURES_SETUP description_fuzz_corpus
+    FIXTURES_REQUIRED description_fuzz_dirs LABELS host)
+  add_test(NAME description_parse_fuzz
+    COMMAND ${fuzz_bin} -runs=20000 -max_len=65536 -seed=1 ${fuzz_dir}/found ${fuzz_dir}/seed)
+  set_tests_properties(description_parse_fuzz PROPERTIES FIXTURES_REQUIRED description_fuzz_corpus LABELS host
+    TIMEOUT 600)
+endif()
+
+add_executable(description_writer_test
+  ${CMAKE_CURRENT_LIST_DIR}/description_writer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/description_format_fixture.cpp)
+target_link_libraries(description_writer_test PRIVATE vantiro_description_writer)
+vantiro_host_test(description_writer_test)
