@@ -1,0 +1,18 @@
+#include "stored_window.h"
+
+#include "platform/runtime/fatal_error.h"
+
+LoadedDescription load_stored_window(BytesView block) {
+  ParseResult parsed = parse_description(block.data, block.size);
+  switch (parsed.failure) {
+    case LoadFailure::none:
+      return std::move(parsed.description);
+    case LoadFailure::unreadable_block:
+      fatal_runtime_message("载入窗口模板数据段出错!");
+    case LoadFailure::unloadable_window:
+      break;
+  }
+  report_window_not_loaded();
+}
+
+void report_window_not_loaded() { fatal_runtime_message("载入启动窗口失败"); }
