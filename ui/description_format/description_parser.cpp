@@ -139,6 +139,7 @@ class Parser {
     Common c;
     if (!common(r, in, c)) return false;
     if (c.type != static_cast<std::uint32_t>(ControlType::window)) return unloadable("the first record is not a window");
+    if (c.parent != 0 || !c.children.empty()) return unloadable("the window record names a parent or children");
     WindowDescription& w = result_.description.window;
     w.left = c.left;
     w.top = c.top;
