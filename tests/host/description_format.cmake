@@ -33,8 +33,9 @@ if(VANTIRO_CLANGXX)
   add_custom_target(description_parse_fuzz ALL DEPENDS ${fuzz_bin})
 
   set(fuzz_dir ${CMAKE_CURRENT_BINARY_DIR}/description_fuzz)
+  # Each run starts from the seed alone, so runs are alike.
   add_test(NAME description_fuzz_seed
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${fuzz_dir}/seed ${fuzz_dir}/found)
+    COMMAND sh -c "rm -rf '${fuzz_dir}' && mkdir -p '${fuzz_dir}/seed' '${fuzz_dir}/found'")
   add_test(NAME description_fuzz_seed_block COMMAND description_fuzz_seed ${fuzz_dir}/seed/window.bin)
   set_tests_properties(description_fuzz_seed PROPERTIES FIXTURES_SETUP description_fuzz_dirs LABELS host)
   set_tests_properties(description_fuzz_seed_block PROPERTIES FIXTURES_SETUP description_fuzz_corpus
