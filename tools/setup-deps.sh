@@ -9,6 +9,11 @@ pkgs=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix ming
       wine wine64 xvfb xauth xdotool imagemagick fonts-wqy-microhei liblnk-utils unzip zip
       librsvg2-bin dpkg-dev clang libclang-rt-14-dev locales)
 
+# The product build (i686) runs under the 32-bit Wine loader, which this kernel runs through
+# qemu-user (tools/wine32-binfmt.sh registers it): wine32 comes from the i386 architecture.
+pkgs+=(qemu-user-static binfmt-support wine32:i386)
+dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")

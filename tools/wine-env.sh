@@ -2,7 +2,7 @@
 vantiro_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX="${VANTIRO_WINEPREFIX:-$vantiro_root/build/wine/prefix64}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEARCH=win64
+export WINEARCH="${VANTIRO_WINEARCH:-win64}"
 # No Mono or Gecko download prompts; nothing here needs them.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LC_ALL=zh_CN.UTF-8
