@@ -51,3 +51,14 @@ add_executable(description_writer_test
   ${CMAKE_CURRENT_LIST_DIR}/description_format_fixture.cpp)
 target_link_libraries(description_writer_test PRIVATE vantiro_description_writer)
 vantiro_host_test(description_writer_test)
+
+# The installer's own table, with the asset files the build makes.
+if(TARGET vantiro_ui_description)
+  add_executable(description_table_test
+    ${CMAKE_CURRENT_LIST_DIR}/description_table_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/description_format_fixture.cpp)
+  target_link_libraries(description_table_test PRIVATE vantiro_description_writer vantiro_ui_description)
+  target_compile_definitions(description_table_test PRIVATE VANTIRO_UI_ASSET_DIR="${VANTIRO_UI_ASSET_DIR}")
+  add_dependencies(description_table_test vantiro_ui_assets)
+  vantiro_host_test(description_table_test)
+endif()

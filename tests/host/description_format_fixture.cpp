@@ -1,5 +1,8 @@
 #include "description_format_fixture.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "ui/description_format/kit_properties.h"
 #include "ui/window_numbers.h"
 
@@ -44,7 +47,7 @@ TestAssets test_assets() {
   a.files["tab_head"] = fake_png(45, 25, 7);
   a.files["button_0"] = fake_png(267, 60, 8);
   a.files["button_1"] = fake_png(267, 60, 9);
-  a.files["logo"] = fake_png(256, 256, 10);
+  a.files["logo.png"] = fake_png(256, 256, 10);
   Bytes icon{0, 0, 1, 0, 1, 0, 32, 32, 0, 0, 1, 0, 32, 0};
   icon.resize(300, 0x5A);
   a.files["icon"] = icon;
@@ -83,7 +86,7 @@ WindowDescription test_window() {
   ControlDescription timer{ctl::时钟1, ControlType::时钟, "时钟1", 512, 12, 24, 24, ctl::xux, 0, 0, {}, {}};
   timer.timer_interval = 0;
   ControlDescription logo{ctl::logo, ControlType::图片框EX, "logo", 191, 64, 177, 152, 0, 0, 0, {},
-                          {{8, 1}, {12, Text("logo")}, {13, ImageSet{"", {"tab_head"}, {}, 0}}}};
+                          {{8, 1}, {12, AssetFile{"logo.png"}}, {13, ImageSet{"", {"tab_head"}, {}, 0}}}};
   ControlDescription an{ctl::an, ControlType::超级按钮EX, "an", 132, 47, 296, 72, ctl::xux, 1, 0,
                         {{0, HandlerId::on_quick_install_clicked}},
                         {{8, Text("快速安装")}, {16, button}, {17, yahei}, {18, 0x00FFFFFF}, {22, 0}}};
@@ -101,7 +104,7 @@ WindowDescription test_window() {
                             {21, std::vector<PageInfo>{{"安装"}, {"自定义"}, {"成功"}, {"进度条"}}}}};
   ControlDescription frame{ctl::窗口EX1, ControlType::窗口EX, "窗口EX1", 0, 0, 48, 48, 0, 0, 0, {},
                            {{11, ImageSet{"uikit默认窗口皮肤", {"window_skin"}, {}, 0}}, {14, title_buttons},
-                            {18, 0}, {24, song}, {32, Text("icon")}, {33, Text("Vantiro安装程序v1.0")}}};
+                            {18, 0}, {24, song}, {32, AssetFile{"icon"}}, {33, Text("Vantiro安装程序v1.0")}}};
   w.controls = {zip, logo, timer, an, edit, label, box, pages, frame};
   return w;
 }
@@ -148,6 +151,11 @@ bool same_setting(const Setting& table, const Setting& parsed, const AssetResolv
     auto* p = std::get_if<ImageSet>(&parsed);
     return p && same_image_set(*set, *p, assets, store);
   }
+  if (auto* file = std::get_if<AssetFile>(&table)) {  // stored whole, handed out under a name of the block's
+    auto* p = std::get_if<AssetFile>(&parsed);
+    auto it = p ? store.find(p->name) : store.end();
+    return it != store.end() && assets(file->name) == it->second;
+  }
   if (auto* pages = std::get_if<std::vector<PageInfo>>(&table)) {
     auto* p = std::get_if<std::vector<PageInfo>>(&parsed);
     if (!p || p->size() != pages->size()) return false;
@@ -175,10 +183,43 @@ std::string control_difference(const ControlDescription& t, const ControlDescrip
     Setting expected = empty_setting(t.type, number);
     for (const PropertySetting& s : t.properties)
       if (s.number == number) expected = s.value;
-    if (auto* name = std::get_if<Text>(&expected);
-        name && static_cast<PropertyKind>(kinds[i]) == PropertyKind::byte_block)
-      expected = *assets(*name);  // an asset file stored whole
     if (!same_setting(expected, p.properties[i].value, assets, store)) return "property " + std::to_string(number);
   }
   return {};
 }
+
+std::uint32_t word_at(const Bytes& b, std::size_t at) {
+  return static_cast<std::uint32_t>(b.at(at)) | static_cast<std::uint32_t>(b.at(at + 1)) << 8 |
+         static_cast<std::uint32_t>(b.at(at + 2)) << 16 | static_cast<std::uint32_t>(b.at(at + 3)) << 24;
+}
+void put_word(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));
+}
+std::string le(std::uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+  return s;
+}
+std::size_t find_bytes(const Bytes& b, std::string_view pattern, std::size_t from) {
+  auto it = std::search(b.begin() + static_cast<std::ptrdiff_t>(from), b.end(), pattern.begin(), pattern.end(),
+                        [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
+  return it == b.end() ? std::string::npos : static_cast<std::size_t>(it - b.begin());
+}
+
+BlockMap map_block(const Bytes& b) {
+  BlockMap m;
+  m.count = word_at(b, kCountAt);
+  std::size_t records = kIdsAt + 8 * m.count;
+  for (std::uint32_t i = 0; i < m.count; ++i) {
+    m.ids.push_back(word_at(b, kIdsAt + 4 * i));
+    m.record_at.push_back(records + word_at(b, kIdsAt + 4 * (m.count + i)));
+  }
+  return m;
+}
+
+ParseResult parse_exact(const Bytes& b) {
+  std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[b.size() ? b.size() : 1]);
+  std::copy(b.begin(), b.end(), copy.get());
+  return parse_description(copy.get(), b.size());
+}
+

@@ -27,3 +27,20 @@ bool same_setting(const Setting& table, const Setting& parsed, const AssetResolv
 // the first difference as text, or empty.
 std::string control_difference(const ControlDescription& table, const ControlDescription& parsed,
                                const AssetResolver& assets, const AssetStore& store);
+
+// Reading a block directly, without the parser.
+std::uint32_t word_at(const Bytes& b, std::size_t at);
+void put_word(Bytes& b, std::size_t at, std::uint32_t v);
+std::string le(std::uint32_t v);  // the 4 bytes of a word
+std::size_t find_bytes(const Bytes& b, std::string_view pattern, std::size_t from = 0);
+
+constexpr std::size_t kCountAt = 28, kRestAt = 32, kIdsAt = 36;
+struct BlockMap {
+  std::uint32_t count = 0;
+  std::vector<std::uint32_t> ids;
+  std::vector<std::size_t> record_at;  // place of each record's length word
+};
+BlockMap map_block(const Bytes& b);
+
+// Parses from a heap buffer of exactly the block's size, so a read past it is caught.
+ParseResult parse_exact(const Bytes& b);

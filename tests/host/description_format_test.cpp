@@ -12,49 +12,6 @@
 
 namespace {
 
-std::uint32_t word_at(const Bytes& b, std::size_t at) {
-  return static_cast<std::uint32_t>(b.at(at)) | static_cast<std::uint32_t>(b.at(at + 1)) << 8 |
-         static_cast<std::uint32_t>(b.at(at + 2)) << 16 | static_cast<std::uint32_t>(b.at(at + 3)) << 24;
-}
-void put_word(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));
-}
-std::string le(std::uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-std::size_t find_bytes(const Bytes& b, std::string_view pattern, std::size_t from = 0) {
-  auto it = std::search(b.begin() + static_cast<std::ptrdiff_t>(from), b.end(), pattern.begin(), pattern.end(),
-                        [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
-  return it == b.end() ? std::string::npos : static_cast<std::size_t>(it - b.begin());
-}
-
-// The block's layout read directly, without the parser.
-constexpr std::size_t kCountAt = 28, kRestAt = 32, kIdsAt = 36;
-struct BlockMap {
-  std::uint32_t count = 0;
-  std::vector<std::uint32_t> ids;
-  std::vector<std::size_t> record_at;  // place of each record's length word
-};
-BlockMap map_block(const Bytes& b) {
-  BlockMap m;
-  m.count = word_at(b, kCountAt);
-  std::size_t records = kIdsAt + 8 * m.count;
-  for (std::uint32_t i = 0; i < m.count; ++i) {
-    m.ids.push_back(word_at(b, kIdsAt + 4 * i));
-    m.record_at.push_back(records + word_at(b, kIdsAt + 4 * (m.count + i)));
-  }
-  return m;
-}
-
-// Parses from a heap buffer of exactly the block's size, so a read past it is caught.
-ParseResult parse_exact(const Bytes& b) {
-  std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[b.size() ? b.size() : 1]);
-  std::copy(b.begin(), b.end(), copy.get());
-  return parse_description(copy.get(), b.size());
-}
-
 class StoredDescription : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -20,8 +20,10 @@ class AssetFolder : public ::testing::Test {
     fs::remove_all(root);
     fs::create_directories(root / "images");
     fs::create_directories(root / "icons");
-    for (const auto& [name, bytes] : assets.files) save(root / (name == "icon" ? "icons" : "images") /
-                                                        (name + (name == "icon" ? ".ico" : ".png")), bytes);
+    for (const auto& [name, bytes] : assets.files) {
+      std::string file = name.find('.') != std::string::npos ? name : name + (name == "icon" ? ".ico" : ".png");
+      save(root / (name == "icon" ? "icons" : "images") / file, bytes);
+    }
   }
   void TearDown() override { fs::remove_all(root); }
   static void save(const fs::path& p, const Bytes& b) {

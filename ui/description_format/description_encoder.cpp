@@ -167,9 +167,9 @@ class Encoder {
       block.raw(*b);
       return true;
     }
-    if (auto* name = std::get_if<Text>(&s)) {  // an asset file stored whole
+    if (auto* file = std::get_if<AssetFile>(&s)) {  // stored whole
       Bytes bytes;
-      if (!resolve(*name, bytes)) return false;
+      if (!resolve(file->name, bytes)) return false;
       block.raw(bytes);
       return true;
     }

@@ -16,9 +16,11 @@ using AssetResolver = std::function<std::optional<Bytes>(const std::string& name
 // Asset bytes by name, as a parsed block hands them out.
 using AssetStore = std::map<std::string, Bytes>;
 
-// The name under which a parsed block hands out the window's icon file (the block stores the
-// icon's bytes only).
-inline const std::string kStoredIconName = "window-icon";
+// The block keeps the bytes of whole files (the window's icon, a picture) but not their names:
+// a parsed block hands the icon out as kStoredIconName and every other whole file as
+// stored_file_name(control number, property number).
+inline const std::string kStoredIconName = "window.ico";
+std::string stored_file_name(std::uint32_t control, int property, const Bytes& bytes);
 
 struct EncodeResult {
   Bytes block;
@@ -38,7 +40,7 @@ enum class LoadFailure {
 
 struct LoadedDescription {
   WindowDescription window;  // controls in stored order, every kit property of each type
-  AssetStore assets;         // the images of every image set by name, the icon as kStoredIconName
+  AssetStore assets;         // images by name, whole files (the icon, pictures) by stored name
 };
 
 struct ParseResult {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "asset_head.h"
@@ -251,8 +253,19 @@ class Parser {
       value = std::move(pages);
       return true;
     }
+    if (block.empty()) {
+      value = Bytes();
+      return true;
+    }
     if (block.substr(0, kAssetMagic.size()) != kAssetMagic) {
-      value = Bytes(block.begin(), block.end());
+      Bytes bytes(block.begin(), block.end());
+      std::string name = stored_file_name(d.number, number, bytes);
+      auto [it, fresh] = result_.description.assets.emplace(name, bytes);
+      if (!fresh && it->second != bytes) {
+        error = "two different files under one name";
+        return false;
+      }
+      value = AssetFile{std::move(name)};
       return true;
     }
     ByteReader in(reinterpret_cast<const std::uint8_t*>(block.data()) + kAssetMagic.size(),
@@ -334,5 +347,15 @@ class Parser {
 };
 
 }  // namespace
+
+std::string stored_file_name(std::uint32_t control, int property, const Bytes& bytes) {
+  static const std::uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+  static const std::uint8_t kIcon[] = {0, 0, 1, 0};
+  auto starts = [&](const std::uint8_t(&head)[4]) { return bytes.size() >= 4 && std::equal(head, head + 4, bytes.begin()); };
+  char name[32];
+  std::snprintf(name, sizeof name, "%08X-%d%s", control, property,
+                starts(kPng) ? ".png" : starts(kIcon) ? ".ico" : ".bin");
+  return name;
+}
 
 ParseResult parse_description(const std::uint8_t* data, std::size_t size) { return Parser(data, size).run(); }
