@@ -2,7 +2,8 @@
 # Writes the installer window's stored form with the host encoder (the description table and
 # the asset files found in the folders) and puts it in <target>'s read-only data as a bytes
 # value: declare `extern "C" const std::uint8_t <symbol>[];` and read it with
-# bytes_value_of(<symbol>). DEPENDS names what makes the asset files.
+# bytes_value_of(<symbol>). DEPENDS names what makes the asset files. The block's file is the
+# target's property VANTIRO_STORED_DESCRIPTION; target <target>_<symbol> makes it.
 function(vantiro_stored_description target symbol)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ASSETS;DEPENDS")
   if(TARGET host::vantiro_description_encoder)
@@ -22,7 +23,9 @@ function(vantiro_stored_description target symbol)
     DEPENDS $<TARGET_FILE:${encoder}> ${arg_DEPENDS}
     COMMENT "Encoding the stored window description ${symbol}"
     VERBATIM)
-  add_custom_target(${symbol}_block DEPENDS "${block}")
-  add_dependencies(${target} ${symbol}_block)
+  add_custom_target(${target}_${symbol} DEPENDS "${block}")
+  add_dependencies(${target} ${target}_${symbol})
+  # Other programs (such as tests that damage the block) find the file here.
+  set_target_properties(${target} PROPERTIES VANTIRO_STORED_DESCRIPTION "${block}")
   vantiro_embed_bytes_value(${target} ${symbol} "${block}")
 endfunction()

@@ -5,13 +5,15 @@
 
 #include "platform/runtime/runtime_start.h"
 #include "ui/description_format/stored_window.h"
+#include "ui/window_numbers.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 200;
   runtime_start();
   std::ifstream in(argv[1], std::ios::binary);
   Bytes block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  LoadedDescription loaded = load_stored_window(BytesView{block.data(), static_cast<std::uint32_t>(block.size())});
+  LoadedDescription loaded =
+      load_stored_window(BytesView{block.data(), static_cast<std::uint32_t>(block.size())}, kMainWindow);
   runtime_release();
   return static_cast<int>(loaded.window.controls.size());
 }

@@ -2,10 +2,11 @@
 
 #include "platform/runtime/fatal_error.h"
 
-LoadedDescription load_stored_window(BytesView block) {
+LoadedDescription load_stored_window(BytesView block, std::uint32_t window_number) {
   ParseResult parsed = parse_description(block.data, block.size);
   switch (parsed.failure) {
     case LoadFailure::none:
+      if (parsed.description.window.number != window_number) break;
       return std::move(parsed.description);
     case LoadFailure::unreadable_block:
       fatal_runtime_message("载入窗口模板数据段出错!");
