@@ -40,8 +40,15 @@ if(VANTIRO_CLANGXX)
   set_tests_properties(description_fuzz_seed PROPERTIES FIXTURES_SETUP description_fuzz_dirs LABELS host)
   set_tests_properties(description_fuzz_seed_block PROPERTIES FIXTURES_SETUP description_fuzz_corpus
     FIXTURES_REQUIRED description_fuzz_dirs LABELS host)
+  if(TARGET vantiro_description_encoder)
+    # The installer's own block as a second starting input.
+    add_test(NAME description_fuzz_seed_installer
+      COMMAND vantiro_description_encoder --out ${fuzz_dir}/seed/installer.bin --assets ${VANTIRO_UI_ASSET_DIR})
+    set_tests_properties(description_fuzz_seed_installer PROPERTIES FIXTURES_SETUP description_fuzz_corpus
+      FIXTURES_REQUIRED description_fuzz_dirs LABELS host)
+  endif()
   add_test(NAME description_parse_fuzz
-    COMMAND ${fuzz_bin} -runs=20000 -max_len=65536 -seed=1 ${fuzz_dir}/found ${fuzz_dir}/seed)
+    COMMAND ${fuzz_bin} -runs=20000 -max_len=131072 -seed=1 ${fuzz_dir}/found ${fuzz_dir}/seed)
   set_tests_properties(description_parse_fuzz PROPERTIES FIXTURES_REQUIRED description_fuzz_corpus LABELS host
     TIMEOUT 600)
 endif()
