@@ -15,7 +15,12 @@ if [ -n "${VANTIRO_SKIP_WIN32_RUN:-}" ] && [ -z "${CI:-}" ]; then
   exit 77
 fi
 [ -f "$exe" ] || { echo "FAIL: $exe is missing: build the win32 preset first"; exit 1; }
-"$root/tools/wine32-binfmt.sh"
+# 32-bit programs run for this scenario only; a machine whose kernel runs them natively, or on
+# which they were on before, is left as it was.
+if [ -z "${VANTIRO_PRODUCT_DISPLAY:-}" ] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  trap '"$root/tools/wine32-binfmt.sh" off' EXIT
+fi
+"$root/tools/wine32-binfmt.sh" on
 case $? in
   0) ;;
   77) echo "SKIPPED: this machine cannot run 32-bit programs (binfmt_misc unavailable)"; exit 77 ;;
@@ -26,7 +31,8 @@ esac
 # A display of its own, so no other test's window is under its clicks.
 if [ -z "${VANTIRO_PRODUCT_DISPLAY:-}" ]; then
   export VANTIRO_PRODUCT_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe"
+  exit $?
 fi
 
 passed=0 failed=0
