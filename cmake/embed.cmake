@@ -21,7 +21,7 @@ END:
   .byte 0
 ")
   configure_file("${asm}.in" "${asm}" COPYONLY)
-  # Compiled by the C compiler as preprocessed assembly (the last -x before the file counts).
+  # Compiled by the C compiler, but as preprocessed assembly (LANGUAGE C alone passes "-x c").
   set_source_files_properties("${asm}" PROPERTIES OBJECT_DEPENDS "${file}" LANGUAGE C
                               COMPILE_OPTIONS "-x;assembler-with-cpp")
   target_sources(${target} PRIVATE "${asm}")

@@ -1,6 +1,8 @@
 # Cross build for Windows: static C/C++ run time, so the programs need only DLLs that Windows ships.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Static zlib: the programs must not need a zlib1.dll beside them.
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
 function(vantiro_host_instrument target)

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 pkgs=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
       libz-mingw-w64-dev zlib1g-dev libminizip-dev libpng-dev googletest
       wine wine64 xvfb xauth xdotool imagemagick fonts-wqy-microhei liblnk-utils unzip zip
-      librsvg2-bin dpkg-dev clang locales)
+      librsvg2-bin dpkg-dev clang libclang-rt-14-dev locales)
 
 # The product build (i686) runs under the 32-bit Wine loader, which this kernel runs through
 # qemu-user (tools/wine32-binfmt.sh registers it): wine32 comes from the i386 architecture.

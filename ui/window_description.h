@@ -33,7 +33,8 @@ struct FontAsset {
   std::vector<std::int32_t> more;
 };
 
-// A kit image set: PNG images named by asset file stem (the build makes them), the skin's
+// A kit image set: PNG images named by asset file stem (the build makes them under
+// <build>/ui/assets/<stem>.png, listed in ui/assets/CMakeLists.txt), the skin's
 // label, and for the title-bar buttons two sub-sets each with its button identifier
 // (-3 minimize, -1 close).
 struct ImageSet {
@@ -47,8 +48,15 @@ struct PageInfo {
   Text title;
 };
 
+// A byte block that holds one whole file made by the build, named by its file name under
+// <build>/ui/assets/: the window's icon file, the picture box's PNG.
+struct AssetFile {
+  std::string name;
+};
+
 // One property value of a kit control, by the kind its type stores.
-using Setting = std::variant<std::int32_t, Text, Bytes, FontAsset, ImageSet, std::vector<PageInfo>>;
+using Setting =
+    std::variant<std::int32_t, Text, Bytes, FontAsset, ImageSet, std::vector<PageInfo>, AssetFile>;
 
 struct PropertySetting {
   int number;
@@ -77,7 +85,7 @@ struct WindowDescription {
   std::uint32_t number;
   std::int32_t left, top, width, height;
   Text caption;          // "Vorn"
-  std::string icon;      // asset file stem of the icon file
+  std::string icon;      // file name of the icon file under <build>/ui/assets/
   std::uint32_t background;  // COLORREF
   bool maximize_box, minimize_box, control_box, centred, movable, esc_closes, enter_moves_focus,
       f1_help, taskbar;

@@ -1,0 +1,11 @@
+#pragma once
+// Why an unpack did not end with 1, for callers that tell the user what went wrong.
+enum class UnzipFailure {
+  none,           // the unpack ended with 1
+  no_archive,     // result -1: an empty destination or no file at the archive path
+  destination,    // the destination folder could not be created
+  not_a_zip,      // no local header at the start, a central directory that cannot be read,
+                  // or a first entry that fails before anything was written
+  damaged_entry,  // an entry that does not inflate, fails its CRC or names a path outside
+  cannot_write,   // a target file that cannot be created or written (in use, read-only, disk full)
+};

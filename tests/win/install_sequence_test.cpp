@@ -1,0 +1,211 @@
+// The two install buttons with the embedded archive and the zip component: the folder, the
+// progress page, the archive written and unpacked, the completion at 100, the temporary
+// archive's life, and the failures that must never look like a finished install.
+#include <gtest/gtest.h>
+
+#include "fake_main_window.h"
+#include "install_test_support.h"
+#include "installer/payload/payload.h"
+
+using namespace install_test;
+
+namespace {
+
+const Text kBase = "C:\\vantiro-sequence";
+const std::vector<std::int32_t> kSevenEntries{0, 14, 28, 42, 57, 71, 85, 100};
+
+class InstallSequence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    clear_install_state();
+    fresh_folder(kBase);
+  }
+  void TearDown() override {
+    clear_install_state();
+    remove_tree(kBase);
+    CoUninitialize();
+  }
+
+  // The texts of the error boxes shown so far.
+  std::vector<Text> box_texts() {
+    std::vector<Text> texts;
+    for (const auto& b : boxes.boxes()) texts.push_back(b.text);
+    return texts;
+  }
+
+  OwnerWindow owner;
+  ErrorBoxWatcher boxes;
+};
+
+std::string embedded_bytes() {
+  BytesView v = embedded_archive();
+  return std::string(reinterpret_cast<const char*>(v.data), v.size);
+}
+
+bool starts_with(const Text& text, const Text& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+TEST_F(InstallSequence, QuickInstallCreatesTheFolderInstallsAndRemovesTheArchive) {
+  const Text folder = kBase + "\\Vantiro";
+  FakeMainWindow window(folder);
+  window.page = 1;
+  // While the unpack runs, the archive on disk is the embedded one, byte for byte, and the
+  // completion's own removal fails against the open archive.
+  std::string archive_seen;
+  bool archive_after_completion = false;
+  window.on_progress_event = [&](std::int32_t v) {
+    if (v == 0) archive_seen = read_file(folder + "\\kelvaro.zip");
+  };
+  window.after_progress_event = [&](std::int32_t v) {
+    if (v == 100) archive_after_completion = file_exists(folder + "\\kelvaro.zip");
+  };
+  on_quick_install_clicked();
+
+  EXPECT_EQ(window.progress_events, kSevenEntries);
+  EXPECT_EQ(window.positions_set, kSevenEntries);
+  EXPECT_EQ(window.pages_set, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_TRUE(archive_seen == embedded_bytes()) << "archive on disk: " << archive_seen.size()
+                                                << " bytes, embedded: " << embedded_bytes().size();
+  EXPECT_TRUE(file_exists(folder + "\\Vantiro.exe"));
+  EXPECT_TRUE(file_exists(folder + "\\Uninstall.exe"));
+  EXPECT_TRUE(archive_after_completion);
+  EXPECT_FALSE(file_exists(folder + "\\kelvaro.zip"));
+
+  auto values = read_key(kUninstallKey);
+  ASSERT_TRUE(values.has_value());
+  EXPECT_EQ(values->size(), 9u);
+  EXPECT_EQ(values->at("DisplayIcon").text(), folder + "\\Vantiro.exe");
+  EXPECT_EQ(values->at("EstimatedSize").dword(),
+            static_cast<DWORD>((size_of(folder + "\\Vantiro.exe") + 512) / 1024));
+  EXPECT_TRUE(file_exists(desktop_link()));
+  EXPECT_TRUE(file_exists(programs_menu_link()));
+  EXPECT_TRUE(read_value(kRunKey, "kelvaro").has_value());
+  EXPECT_TRUE(box_texts().empty());
+}
+
+// The archive the completion could not remove stays on the finished page after "立即安装";
+// closing the window removes it.
+TEST_F(InstallSequence, InstallNowKeepsTheArchiveUntilTheWindowGoes) {
+  const Text folder = kBase + "\\custom";
+  fresh_folder(folder);
+  FakeMainWindow window(folder);
+  window.ticks = {{ctl::创建图标, 0}, {ctl::开始菜单, 0}, {ctl::开机启动, 0}};
+  on_install_now_clicked();
+
+  EXPECT_EQ(window.progress_events, kSevenEntries);
+  EXPECT_EQ(window.pages_set, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_TRUE(file_exists(folder + "\\Vantiro.exe"));
+  EXPECT_TRUE(file_exists(folder + "\\kelvaro.zip"));
+  EXPECT_EQ(read_key(kUninstallKey)->size(), 9u);
+  EXPECT_FALSE(file_exists(desktop_link()));
+  EXPECT_FALSE(folder_exists(programs_menu_folder()));
+  EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
+  EXPECT_TRUE(box_texts().empty());
+
+  on_main_window_destroyed();
+  EXPECT_FALSE(file_exists(folder + "\\kelvaro.zip"));
+  EXPECT_TRUE(file_exists(folder + "\\Vantiro.exe"));
+}
+
+// An earlier install and an earlier archive in the folder are replaced.
+TEST_F(InstallSequence, AnExistingInstallIsOverwritten) {
+  const Text folder = kBase + "\\已有 安装";
+  fresh_folder(folder);
+  write_file(folder + "\\Vantiro.exe", "old");
+  write_file(folder + "\\kelvaro.zip", "old archive");
+  FakeMainWindow window(folder);
+  std::int64_t archive_size_in_unpack = -1;
+  window.on_progress_event = [&](std::int32_t) {
+    archive_size_in_unpack = size_of(folder + "\\kelvaro.zip");
+  };
+  on_install_now_clicked();
+
+  EXPECT_EQ(window.pages_set, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(archive_size_in_unpack, static_cast<std::int64_t>(embedded_archive().size));
+  EXPECT_GT(size_of(folder + "\\Vantiro.exe"), 3);
+  EXPECT_EQ(read_value(kUninstallKey, "DisplayIcon")->text(), folder + "\\Vantiro.exe");
+  EXPECT_TRUE(box_texts().empty());
+}
+
+// Two new levels typed: the folder cannot be made, so the archive is not written and nothing
+// is unpacked or registered. The user is told, and the window stays on the progress page.
+TEST_F(InstallSequence, AFolderWhoseParentIsMissingIsReportedAndNothingIsInstalled) {
+  const Text folder = kBase + "\\missing\\Vantiro";
+  for (bool quick : {true, false}) {
+    SCOPED_TRACE(quick ? "quick install" : "install now");
+    FakeMainWindow window(folder);
+    size_t boxes_before = boxes.boxes().size();
+    quick ? on_quick_install_clicked() : on_install_now_clicked();
+
+    EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
+    EXPECT_TRUE(window.positions_set == std::vector<std::int32_t>{} ||
+                window.positions_set == std::vector<std::int32_t>{0});
+    EXPECT_FALSE(folder_exists(kBase + "\\missing"));
+    EXPECT_FALSE(read_key(kUninstallKey).has_value());
+    EXPECT_FALSE(file_exists(desktop_link()));
+    auto shown = boxes.boxes();
+    ASSERT_EQ(shown.size(), boxes_before + 1);
+    EXPECT_TRUE(starts_with(shown.back().text, "安装失败：无法创建或写入安装文件夹。"));
+    EXPECT_NE(shown.back().text.find(folder), Text::npos);
+    // Owned by the window, which cannot be used while the box shows.
+    EXPECT_EQ(shown.back().owner, owner.get());
+    EXPECT_TRUE(shown.back().owner_disabled);
+  }
+}
+
+// A cleared folder box: the archive lands at the root of the current drive, the unpack refuses
+// the empty destination, the user is told; the archive goes again with the quick install at
+// once and otherwise with the window.
+TEST_F(InstallSequence, AnEmptyFolderTextIsReportedAndItsArchiveRemoved) {
+  const Text cwd = fresh_folder(kBase + "\\cwd");
+  char before[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, before);
+  SetCurrentDirectoryA(cwd.c_str());
+  DeleteFileA("C:\\kelvaro.zip");
+  for (bool quick : {true, false}) {
+    SCOPED_TRACE(quick ? "quick install" : "install now");
+    FakeMainWindow window("");
+    size_t boxes_before = boxes.boxes().size();
+    quick ? on_quick_install_clicked() : on_install_now_clicked();
+
+    EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
+    EXPECT_TRUE(std::find(window.progress_events.begin(), window.progress_events.end(), 100) ==
+                window.progress_events.end());
+    EXPECT_FALSE(read_key(kUninstallKey).has_value());
+    auto shown = boxes.boxes();
+    ASSERT_EQ(shown.size(), boxes_before + 1);
+    EXPECT_TRUE(starts_with(shown.back().text, "安装失败：无法创建或写入安装文件夹。"));
+    EXPECT_EQ(file_exists("C:\\kelvaro.zip"), !quick);
+    on_main_window_destroyed();
+    EXPECT_FALSE(file_exists("C:\\kelvaro.zip"));
+  }
+  SetCurrentDirectoryA(before);
+}
+
+// The application is running from the folder: its file cannot be replaced, the unpack ends
+// without 100, nothing is registered and the user is told why.
+TEST_F(InstallSequence, AFileInUseIsReportedAndNotShownAsFinished) {
+  const Text folder = kBase + "\\running";
+  fresh_folder(folder);
+  write_file(folder + "\\Vantiro.exe", "running");
+  FileHandle running(CreateFileA((folder + "\\Vantiro.exe").c_str(), GENERIC_READ, 0, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(running);
+  FakeMainWindow window(folder);
+  on_quick_install_clicked();
+
+  EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
+  EXPECT_TRUE(std::find(window.progress_events.begin(), window.progress_events.end(), 100) ==
+              window.progress_events.end());
+  EXPECT_FALSE(read_key(kUninstallKey).has_value());
+  EXPECT_FALSE(file_exists(desktop_link()));
+  EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
+  EXPECT_FALSE(file_exists(folder + "\\kelvaro.zip"));
+  auto texts = box_texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_TRUE(starts_with(texts[0], "安装失败：无法写入安装文件夹中的文件，文件可能正在使用中。"));
+  running.reset();
+  EXPECT_EQ(read_file(folder + "\\Vantiro.exe"), "running");
+}
+
+}  // namespace

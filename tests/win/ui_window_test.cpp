@@ -1,0 +1,210 @@
+// The window's run-time part under Wine: loading order and the created event, property access
+// by window and control number, page changes, the progress bar's immediate repaint, and the
+// destroyed event while the controls are still readable.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/controls.h"
+#include "ui/installer_window.h"
+#include "ui/window_description.h"
+#include "ui/window_numbers.h"
+
+namespace {
+
+struct Seen {
+  int created = 0;
+  bool visible_in_created = true;
+  Text folder_in_created;
+  int destroyed = 0;
+  Text folder_in_destroyed;
+  int clicks = 0;
+};
+Seen seen;
+
+EventResult created(const EventArgs&) {
+  ++seen.created;
+  HWND window = FindWindowW(L"UIKIT.Window", L"Vorn");
+  seen.visible_in_created = window && IsWindowVisible(window);
+  seen.folder_in_created = get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
+  set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, Text("D:\\Apps\\Vantiro"));
+  return std::nullopt;
+}
+
+EventResult destroyed(const EventArgs&) {
+  ++seen.destroyed;
+  seen.folder_in_destroyed = get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
+  return std::nullopt;
+}
+
+EventResult clicked(const EventArgs&) {
+  ++seen.clicks;
+  return std::nullopt;
+}
+
+BoundHandler handlers(HandlerId id) {
+  switch (id) {
+    case HandlerId::on_main_window_created: return created;
+    case HandlerId::on_main_window_destroyed: return destroyed;
+    case HandlerId::on_back_clicked: return clicked;
+    default: return nullptr;
+  }
+}
+
+struct CaptionSearch {
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK match_caption(HWND h, LPARAM p) {
+  auto* search = reinterpret_cast<CaptionSearch*>(p);
+  wchar_t text[256] = L"";
+  GetWindowTextW(h, text, 256);
+  if (std::wstring(text) != search->caption) return TRUE;
+  search->found = h;
+  return FALSE;
+}
+
+HWND child_by_caption(HWND window, const wchar_t* caption) {
+  CaptionSearch search{caption, nullptr};
+  EnumChildWindows(window, match_caption, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A control on the page control, by its window class.
+HWND child_by_class(HWND window, const wchar_t* name) {
+  return FindWindowExW(FindWindowExW(window, nullptr, L"UIKIT.Tab", nullptr), nullptr, name, nullptr);
+}
+
+void pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seen = Seen{};
+    window_ = std::make_unique<InstallerWindow>(installer_window_description(), handlers);
+    ASSERT_TRUE(window_->load());
+    hwnd_ = window_->hwnd();
+    pump();
+  }
+  void TearDown() override {
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    window_->run();  // returns at the quit message the destroyed window posts
+    window_.reset();
+  }
+  std::unique_ptr<InstallerWindow> window_;
+  HWND hwnd_ = nullptr;
+};
+
+TEST_F(WindowTest, CreatedEventRunsBeforeTheWindowShowsCentredOnPageOne) {
+  EXPECT_EQ(seen.created, 1);
+  EXPECT_FALSE(seen.visible_in_created);
+  EXPECT_EQ(seen.folder_in_created, "C:\\Program Files (x86)");
+  EXPECT_TRUE(IsWindowVisible(hwnd_));
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  EXPECT_EQ(r.right - r.left, 560);
+  EXPECT_EQ(r.bottom - r.top, 419);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 560) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 419) / 2);
+  LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+  EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_SYSMENU));
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_NE(SendMessageW(hwnd_, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(hwnd_, WM_GETICON, ICON_SMALL, 0), 0);
+
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text(), "D:\\Apps\\Vantiro");
+  EXPECT_TRUE(IsWindowVisible(child_by_caption(hwnd_, L"快速安装")));
+  EXPECT_FALSE(IsWindowVisible(child_by_caption(hwnd_, L"立即安装")));
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int(), 1);
+}
+
+TEST_F(WindowTest, PagesChangeOnlyWithinOneToFour) {
+  HWND quick = child_by_caption(hwnd_, L"快速安装");
+  HWND install = child_by_caption(hwnd_, L"立即安装");
+  HWND launch = child_by_caption(hwnd_, L"立即体验");
+  for (int outside : {0, 5, -1}) {
+    set_control_property(kMainWindow, ctl::xux, prop::page, -1, outside);
+    EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int(), 1) << outside;
+    EXPECT_TRUE(IsWindowVisible(quick)) << outside;
+  }
+  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 2);
+  EXPECT_FALSE(IsWindowVisible(quick));
+  EXPECT_TRUE(IsWindowVisible(install));
+  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 4);
+  EXPECT_FALSE(IsWindowVisible(install));
+  EXPECT_TRUE(IsWindowVisible(launch));
+}
+
+TEST_F(WindowTest, TicksDisabledAndTextsReadThroughTheRunTime) {
+  HWND quick = child_by_caption(hwnd_, L"快速安装");
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::xy, prop::ticked, -1).to_int(), 1);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::开机启动, prop::ticked, -1).to_int(), 1);
+  EXPECT_EQ(SendMessageW(child_by_caption(hwnd_, L"阅读并接受"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  set_control_property(kMainWindow, ctl::an, prop::disabled, -1, 1);
+  EXPECT_FALSE(IsWindowEnabled(quick));
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::an, prop::disabled, -1).to_int(), 1);
+  set_control_property(kMainWindow, ctl::an, prop::disabled, -1, 0);
+  EXPECT_TRUE(IsWindowEnabled(quick));
+  // The folder box is a Windows edit control: its text is what the run time reads.
+  HWND edit = FindWindowExW(child_by_class(hwnd_, L"UIKIT.EditBox"), nullptr, L"Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  SetWindowTextW(edit, wide_from_cp936("E:\\安装").c_str());
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text(), "E:\\安装");
+  // No value for controls without properties or numbers not in the window.
+  EXPECT_FALSE(get_control_property(kMainWindow, ctl::时钟1, 8, -1).is_int());
+  EXPECT_FALSE(get_control_property(kMainWindow, 0x16019999, 8, -1).is_int());
+}
+
+TEST_F(WindowTest, ProgressBarRepaintsWithoutTheMessageLoop) {
+  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 3);
+  pump();
+  HWND bar = child_by_class(hwnd_, L"UIKIT.ProgressBar");
+  ASSERT_TRUE(IsWindowVisible(bar));
+  auto pixel = [&](int x) {
+    HDC dc = GetDC(bar);
+    COLORREF c = GetPixel(dc, x, 8);
+    ReleaseDC(bar, dc);
+    return c;
+  };
+  COLORREF track = pixel(270);
+  set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 57);
+  // No message has been handled since: the bar drew itself inside the property write.
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 57);
+  COLORREF filled = pixel(270);
+  EXPECT_NE(filled, track);
+  EXPECT_GT(GetBValue(filled), GetRValue(filled) + 100);  // the blue of the bar
+  set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 250);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1).to_int(), 100);
+}
+
+TEST_F(WindowTest, DestroyedEventReadsTheControls) {
+  DestroyWindow(hwnd_);
+  EXPECT_EQ(seen.destroyed, 1);
+  EXPECT_EQ(seen.folder_in_destroyed, "D:\\Apps\\Vantiro");
+  // Once destroyed, the window no longer answers for its number.
+  EXPECT_FALSE(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).is_text());
+}
+
+TEST_F(WindowTest, CloseRequestDestroysTheWindow) {
+  SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(hwnd_));
+  EXPECT_EQ(seen.destroyed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "ui/gdiplus_api.h"
+
+template <typename F>
+bool GdiPlus::bind(F& f, const char* name) {
+  f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_.get(), name)));
+  return f != nullptr;
+}
+
+GdiPlus::GdiPlus() : module_(LoadLibraryExW(L"gdiplus.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+  if (!module_) return;
+  bool all = bind(startup_, "GdiplusStartup") & bind(shutdown_, "GdiplusShutdown") &
+             bind(CreateFromHDC, "GdipCreateFromHDC") & bind(DeleteGraphics, "GdipDeleteGraphics") &
+             bind(SetSmoothingMode, "GdipSetSmoothingMode") &
+             bind(SetInterpolationMode, "GdipSetInterpolationMode") &
+             bind(SetPixelOffsetMode, "GdipSetPixelOffsetMode") &
+             bind(CreateBitmapFromStream, "GdipCreateBitmapFromStream") &
+             bind(DisposeImage, "GdipDisposeImage") & bind(GetImageWidth, "GdipGetImageWidth") &
+             bind(GetImageHeight, "GdipGetImageHeight") & bind(DrawImageRectI, "GdipDrawImageRectI") &
+             bind(DrawImageRectRectI, "GdipDrawImageRectRectI") & bind(CreateSolidFill, "GdipCreateSolidFill") &
+             bind(DeleteBrush, "GdipDeleteBrush") & bind(FillRectangleI, "GdipFillRectangleI") &
+             bind(CreatePath, "GdipCreatePath") & bind(DeletePath, "GdipDeletePath") &
+             bind(AddPathArc, "GdipAddPathArc") & bind(ClosePathFigure, "GdipClosePathFigure") &
+             bind(FillPath, "GdipFillPath");
+  if (!all) return;
+  gp::StartupInput input;
+  started_ = startup_(&token_, &input, nullptr) == gp::Ok;
+}
+
+GdiPlus::~GdiPlus() {
+  if (started_) shutdown_(token_);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The installer's window, built from its description: a borderless top-level window skinned by
+// the frame 窗口EX, with the kit's controls as real child windows. It answers the run time's
+// property and event calls for its window number while it exists.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/controls.h"
+#include "ui/handler_ids.h"
+#include "ui/kit_control.h"
+#include "ui/skin.h"
+#include "ui/window_description.h"
+
+using BoundHandler = EventResult (*)(const EventArgs& args);
+// The installer's routine for a handler id; nullptr for none.
+using HandlerLookup = BoundHandler (*)(HandlerId id);
+
+class InstallerWindow : public WindowHost {
+ public:
+  InstallerWindow(const WindowDescription& description, HandlerLookup handlers);
+  ~InstallerWindow() override;
+  InstallerWindow(const InstallerWindow&) = delete;
+  InstallerWindow& operator=(const InstallerWindow&) = delete;
+
+  // Creates the window hidden and centred, its controls in the reverse of the stored order,
+  // raises the created event, then shows the window on its first page. False when the window
+  // could not be created.
+  bool load();
+  // Runs the message loop until the window is gone; Esc sends it a close request.
+  void run();
+
+  Value get_property(std::uint32_t control, int property, int index) override;
+  void set_property(std::uint32_t control, int property, int index, const Value& value) override;
+  EventResult raise_event(std::uint32_t control, int event, const EventArgs& args) override;
+
+  std::uint32_t number() const { return description_.number; }
+  HWND hwnd() const { return hwnd_; }
+  Skin& skin() { return *skin_; }
+  // Copies the window's background under a child window into dc.
+  void copy_background(HDC dc, HWND child, const RECT& client) const;
+  // Shows the controls of page control `pages` on that page and hides the others.
+  void show_page(std::uint32_t pages, std::int32_t page);
+
+ private:
+  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  KitControl* find(std::uint32_t control) const;
+  void render_background();
+  void create_title_buttons();
+  void set_icon();
+  bool esc_closes(const MSG& msg) const;
+
+  const WindowDescription& description_;
+  HandlerLookup handlers_;
+  std::unique_ptr<Skin> skin_;
+  HWND hwnd_ = nullptr;
+  std::vector<std::unique_ptr<KitControl>> controls_;
+  ControlDescription title_button_descriptions_[2];
+  HICON icon_ = nullptr;
+  HDC background_dc_ = nullptr;
+  HBITMAP background_ = nullptr;
+  HGDIOBJ background_old_ = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// A control of the skinned kit: a real child window whose window text is its caption, painted
+// double-buffered over the window's background, with the kit's mouse rules (a click is a press
+// and a release over the same enabled control, raised at the release).
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/runtime/controls.h"
+#include "ui/control_rules.h"
+#include "ui/window_description.h"
+
+class InstallerWindow;
+class Skin;
+
+class KitControl {
+ public:
+  KitControl(InstallerWindow& owner, const ControlDescription& description);
+  virtual ~KitControl();
+  KitControl(const KitControl&) = delete;
+  KitControl& operator=(const KitControl&) = delete;
+
+  // Creates the child window, hidden, in the parent's coordinates.
+  bool create(HWND parent);
+  HWND hwnd() const { return hwnd_; }
+  const ControlDescription& description() const { return description_; }
+  std::uint32_t number() const { return description_.number; }
+
+  virtual Value get(int property);
+  virtual void set(int property, const Value& value);
+
+ protected:
+  // The window class for this control type and the extra styles its window takes.
+  virtual const wchar_t* class_name() const = 0;
+  virtual DWORD extra_style() const { return 0; }
+  // Called once the window exists.
+  virtual void created() {}
+  // Draws onto a buffer that already holds the window's background under the control.
+  virtual void paint(HDC dc, const RECT& client) = 0;
+  virtual LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // Mouse: a press (left button down) and a click (its release over the control).
+  virtual void pressed(WPARAM /*keys*/, LPARAM /*position*/) {}
+  virtual void clicked() {}
+  // After a property write changed the state.
+  virtual void state_changed(int property);
+
+  // Raises an event of this control through the run time; no value when none is bound.
+  EventResult raise(int event, const EventArgs& args = {});
+  Skin& skin();
+  bool hot() const { return hot_; }
+  bool held() const { return held_; }
+  bool enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+  void redraw_now();
+
+  InstallerWindow& owner_;
+  const ControlDescription& description_;
+  ControlState state_;
+  HWND hwnd_ = nullptr;
+
+ private:
+  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void paint_message();
+
+  bool hot_ = false;
+  bool held_ = false;
+};
+
+// The kit control for a description entry; nullptr for the types that have no window
+// (the timer, the zip component) and for the frame, which the window draws itself.
+std::unique_ptr<KitControl> make_kit_control(InstallerWindow& owner, const ControlDescription& description);

@@ -1,0 +1,69 @@
+#include "platform/runtime/codepage.h"
+#include "ui/description_lookup.h"
+#include "ui/kit_types.h"
+#include "ui/skin.h"
+#include "ui/window_numbers.h"
+
+namespace {
+constexpr int kInsetX = 7;
+constexpr int kLine = 16;
+}  // namespace
+
+void KitEditBox::created() {
+  // The frame keeps no caption of its own; the content is the edit's text.
+  SetWindowTextW(hwnd_, L"");
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  int top = (client.bottom - kLine) / 2;
+  edit_ = CreateWindowExW(0, L"EDIT", wide_from_cp936(state_.text).c_str(),
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, kInsetX, top,
+                          client.right - 2 * kInsetX, kLine, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin().font(font_setting(description_, 19))), FALSE);
+}
+
+Value KitEditBox::get(int property) {
+  if (property != prop::content || !edit_) return KitControl::get(property);
+  int n = GetWindowTextLengthW(edit_);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  n = GetWindowTextW(edit_, text.data(), n + 1);
+  text.resize(static_cast<std::size_t>(n));
+  return cp936_from_wide(text);
+}
+
+void KitEditBox::set(int property, const Value& value) {
+  if (property != prop::content) return KitControl::set(property, value);
+  state_.text = value.to_text();
+  if (edit_) SetWindowTextW(edit_, wide_from_cp936(state_.text).c_str());
+}
+
+void KitEditBox::paint(HDC dc, const RECT& client) {
+  const ImageSet* set = image_setting(description_, 15);
+  // Frames: normal, under the pointer, focused, disabled.
+  std::size_t index = !enabled() ? 3 : focused_ ? 2 : hot() ? 1 : 0;
+  Canvas canvas(skin().gdi(), dc);
+  canvas.nine(skin().image(set, index), client, 4);
+}
+
+void KitEditBox::pressed(WPARAM, LPARAM) {
+  if (edit_) SetFocus(edit_);
+}
+
+LRESULT KitEditBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+      HDC dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, static_cast<COLORREF>(int_setting(description_, 20, 0)));
+      SetBkColor(dc, RGB(255, 255, 255));
+      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    }
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lparam) == edit_ && (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS)) {
+        focused_ = HIWORD(wparam) == EN_SETFOCUS;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+      }
+      return 0;
+    default:
+      return KitControl::handle(message, wparam, lparam);
+  }
+}

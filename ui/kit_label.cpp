@@ -1,0 +1,29 @@
+#include "ui/description_lookup.h"
+#include "ui/kit_types.h"
+#include "ui/skin.h"
+#include "ui/window_numbers.h"
+
+bool KitLabel::link() const { return int_setting(description_, 17, 0) != 0; }
+
+void KitLabel::paint(HDC dc, const RECT& client) {
+  COLORREF colour = static_cast<COLORREF>(int_setting(description_, 13, 0));
+  if (link() && held()) {
+    colour = static_cast<COLORREF>(int_setting(description_, 19, static_cast<std::int32_t>(colour)));
+  } else if (link() && hot()) {
+    colour = static_cast<COLORREF>(int_setting(description_, 18, static_cast<std::int32_t>(colour)));
+  }
+  draw_text(dc, skin().font(font_setting(description_, 12)), colour, client, state_.text,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+void KitLabel::pressed(WPARAM keys, LPARAM position) {
+  raise(evt::left_down, {static_cast<std::int32_t>(position), static_cast<std::int32_t>(keys)});
+}
+
+LRESULT KitLabel::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_SETCURSOR && link()) {
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
+    return TRUE;
+  }
+  return KitControl::handle(message, wparam, lparam);
+}

@@ -1,0 +1,37 @@
+#include "ui/description_lookup.h"
+#include "ui/installer_window.h"
+#include "ui/kit_types.h"
+#include "ui/skin.h"
+#include "ui/window_numbers.h"
+
+void KitPages::paint(HDC dc, const RECT& client) {
+  // The page area comes with the window's background; the page headers lie in the strip along
+  // the bottom edge.
+  const ImageSet* set = image_setting(description_, 16);
+  int strip = int_setting(description_, 12, 40);
+  int width = int_setting(description_, 11, 95);
+  const Setting* pages = find_setting(description_, 21);
+  const auto* list = pages ? std::get_if<std::vector<PageInfo>>(pages) : nullptr;
+  if (!list) return;
+  HFONT font = skin().font(font_setting(description_, 17));
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    RECT header{static_cast<LONG>(i) * width, client.bottom - strip, static_cast<LONG>(i + 1) * width, client.bottom};
+    {
+      Canvas canvas(skin().gdi(), dc);
+      canvas.nine(skin().image(set, 1), header, 3);
+    }
+    COLORREF colour = static_cast<std::int32_t>(i + 1) == state_.page ? RGB(30, 136, 229) : RGB(96, 96, 96);
+    draw_text(dc, font, colour, header, (*list)[i].title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+void KitPages::state_changed(int property) {
+  if (property == prop::page) owner_.show_page(number(), state_.page);
+  KitControl::state_changed(property);
+}
+
+LRESULT KitPages::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  // Between its controls the page area is part of the frame: a drag there moves the window.
+  if (message == WM_NCHITTEST) return HTTRANSPARENT;
+  return KitControl::handle(message, wparam, lparam);
+}

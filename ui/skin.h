@@ -1,0 +1,73 @@
+#pragma once
+// What the kit draws with: the decoded pictures (GDI+), the fonts (GDI, so that the system's
+// font substitutes apply), and small drawing helpers over a device context.
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ui/gdiplus_api.h"
+#include "ui/window_description.h"
+
+class Skin {
+ public:
+  Skin();
+  ~Skin();
+  Skin(const Skin&) = delete;
+  Skin& operator=(const Skin&) = delete;
+
+  GdiPlus& gdi() { return gdi_; }
+  // The image of the asset file, decoded once; nullptr when it is missing or cannot be decoded.
+  gp::Image* image(std::string_view file_name);
+  // The image of an image set's entry by position (its stem + ".png"); nullptr when absent.
+  gp::Image* image(const ImageSet* set, std::size_t i);
+  // The font of a stored font record, or the kit's default font for nullptr.
+  HFONT font(const FontAsset* font);
+  HFONT font(const char* face, int size, int weight = FW_NORMAL);
+
+ private:
+  GdiPlus gdi_;
+  std::map<std::string, gp::Image*, std::less<>> images_;
+  std::map<std::string, HFONT> fonts_;
+};
+
+// GDI+ drawing on a device context; the GDI+ object is released at scope end, so GDI text
+// drawn afterwards lands on top.
+class Canvas {
+ public:
+  Canvas(GdiPlus& gdi, HDC dc);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // The whole image stretched to dest.
+  void image(gp::Image* image, const RECT& dest);
+  // Corners of margin pixels kept at their size, edges and middle stretched.
+  void nine(gp::Image* image, const RECT& dest, int margin);
+  void fill_rounded(const RECT& r, float radius, gp::ARGB colour);
+
+ private:
+  GdiPlus& gdi_;
+  gp::Graphics* g_ = nullptr;
+};
+
+// A code page 936 text in a font and colour (DrawTextW flags), background left as it is.
+void draw_text(HDC dc, HFONT font, COLORREF colour, RECT r, std::string_view text, UINT format);
+
+// An off-screen bitmap of a window's size; present() copies it to the window's DC.
+class BackBuffer {
+ public:
+  BackBuffer(HDC target, int width, int height);
+  ~BackBuffer();
+  BackBuffer(const BackBuffer&) = delete;
+  BackBuffer& operator=(const BackBuffer&) = delete;
+  HDC dc() const { return dc_; }
+  void present(HDC target) const;
+
+ private:
+  int width_, height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
