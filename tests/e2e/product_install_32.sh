@@ -58,6 +58,18 @@ fi
 # A persistent server keeps the prefix's services up between the processes below.
 "$WINESERVER" -p 600
 
+# The product build's own DLL commands and version reader first: the bound functions are called
+# with the 32-bit calling convention only here.
+build32=$(dirname "$exe")
+for t in tests/version/version_reader_test.exe tests/dll/dll_commands_test.exe; do
+  [ -f "$build32/$t" ] || continue
+  log="$(dirname "$WINEPREFIX")/$(basename "$t" .exe)-32.log"
+  "$WINE" "$build32/$t" >"$log" 2>&1
+  rc=$?
+  expect "$(basename "$t") (i686) passes" test "$rc" = 0
+  [ "$rc" = 0 ] || sed 's/^/    /' "$log" | tail -n 30
+done
+
 user_dir=$(vantiro_wine_user_dir)
 folder="$user_dir/Documents/Vantiro"
 key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\kelvaro'
@@ -73,8 +85,13 @@ start=$SECONDS
 "$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
 pid=$!
 window=""
-find_window() { window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1); [ -n "$window" ]; }
-if ! within 900 find_window; then
+# Done when the window shows or the installer has ended without one.
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
+}
+within 900 find_window
+if [ -z "$window" ]; then
   bad "the installer shows its window"
   kill "$pid" 2>/dev/null
   finish
