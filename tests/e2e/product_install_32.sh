@@ -114,7 +114,7 @@ for f in Vantiro.db VantiroCore.dll Uninstall.exe VantiroUpdate.exe VantiroNet.d
 done
 expect "no kelvaro.zip is left" test ! -e "$folder/kelvaro.zip"
 
-entry=$("$WINE" reg query "$key" 2>/dev/null | tr -d '\r')
+entry=$("$WINE" reg query "$key" 2>/dev/null | iconv -f GBK -t UTF-8 -c | tr -d '\r')
 echo "$entry" | sed 's/^/    /'
 has() { grep -Eq "$1" <<<"$entry"; }
 expect "DisplayVersion is the whole FileVersion" has 'DisplayVersion +REG_SZ +1\.0\.3\.7$'
@@ -123,7 +123,11 @@ expect "UninstallString names Uninstall.exe" has 'UninstallString +REG_SZ +.*\\U
 expect "NoModify and NoRepair are 1" bash -c "grep -Eq 'NoModify +REG_DWORD +0x1$' <<<\"\$0\" && grep -Eq 'NoRepair +REG_DWORD +0x1$' <<<\"\$0\"" "$entry"
 run=$("$WINE" reg query "$run_key" /v kelvaro 2>/dev/null | tr -d '\r')
 expect "the Run value names Vantiro.exe" grep -Eq 'kelvaro +REG_SZ +.*Vantiro\.exe"?$' <<<"$run"
-expect "the programs menu holds its link" test -e "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro/Vantiro.lnk"
+target_is_exe() { lnkinfo "$1" 2>/dev/null | grep -Fq "Local path			: C:\\users\\$VANTIRO_WINE_USER\\Documents\\Vantiro\\Vantiro.exe"; }
+# A link may still be being written when it first shows.
+expect "the desktop link goes to the installed Vantiro.exe" within 60 target_is_exe "$user_dir/Desktop/Vantiro.lnk"
+expect "the programs menu link goes to the installed Vantiro.exe" \
+  within 60 target_is_exe "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro/Vantiro.lnk"
 
 # "立即体验" on the finished page: (164, 56), 232 x 56 on the page control.
 xdotool mousemove --sync $((X + 280)) $((Y + 336)) click 1
@@ -131,5 +135,6 @@ code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 if within 600 ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
-expect "Vantiro.exe runs" within 600 pgrep -f 'Vantiro\\Vantiro\.exe' >/dev/null
+vantiro_runs() { pgrep -f 'Documents\\Vantiro\\Vantiro\.exe' >/dev/null; }
+expect "the installed Vantiro.exe runs" within 600 vantiro_runs
 finish
