@@ -1,6 +1,7 @@
 # Embeds a file in read-only data as a bytes value {1, length, bytes}: symbol[] is the whole block.
 function(vantiro_embed_bytes_value target symbol file)
-  set(asm "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.S")
+  # One file per target and symbol: programs in one folder may embed blocks under the same symbol.
+  set(asm "${CMAKE_CURRENT_BINARY_DIR}/${target}_${symbol}.S")
   if(WIN32)
     set(section ".section .rdata,\"dr\"")
   else()

@@ -6,7 +6,6 @@
 #include "platform/runtime/codepage.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
-#include "ui/ui_assets.h"
 #include "ui/window_numbers.h"
 
 namespace {
@@ -43,8 +42,8 @@ HICON icon_from_file(BytesView file) {
 
 }  // namespace
 
-InstallerWindow::InstallerWindow(const WindowDescription& description, HandlerLookup handlers)
-    : description_(description), handlers_(handlers), skin_(std::make_unique<Skin>()) {}
+InstallerWindow::InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers)
+    : description_(loaded.window), handlers_(handlers), skin_(std::make_unique<Skin>(loaded.assets)) {}
 
 InstallerWindow::~InstallerWindow() {
   register_window(description_.number, nullptr);
@@ -185,7 +184,7 @@ void InstallerWindow::copy_background(HDC dc, HWND child, const RECT& client) co
 }
 
 void InstallerWindow::set_icon() {
-  icon_ = icon_from_file(ui_asset(description_.icon));
+  icon_ = icon_from_file(skin_->asset(description_.icon));
   if (!icon_) return;
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));

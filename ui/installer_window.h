@@ -11,6 +11,7 @@
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
 #include "ui/skin.h"
+#include "ui/description_format/description_format.h"
 #include "ui/window_description.h"
 
 using BoundHandler = EventResult (*)(const EventArgs& args);
@@ -19,7 +20,8 @@ using HandlerLookup = BoundHandler (*)(HandlerId id);
 
 class InstallerWindow : public WindowHost {
  public:
-  InstallerWindow(const WindowDescription& description, HandlerLookup handlers);
+  // `loaded` (the window and its pictures, read from the stored block) must outlive the window.
+  InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers);
   ~InstallerWindow() override;
   InstallerWindow(const InstallerWindow&) = delete;
   InstallerWindow& operator=(const InstallerWindow&) = delete;

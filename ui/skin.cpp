@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/runtime/codepage.h"
-#include "ui/ui_assets.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ gp::Image* decode(GdiPlus& gdi, BytesView bytes) {
 
 }  // namespace
 
-Skin::Skin() = default;
+Skin::Skin(const AssetStore& assets) : assets_(assets) {}
 
 Skin::~Skin() {
   for (auto& [name, image] : images_)
@@ -36,17 +35,23 @@ Skin::~Skin() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-gp::Image* Skin::image(std::string_view file_name) {
-  auto it = images_.find(file_name);
+BytesView Skin::asset(std::string_view name) const {
+  auto it = assets_.find(std::string(name));
+  if (it == assets_.end()) return {};
+  return BytesView{it->second.data(), static_cast<std::uint32_t>(it->second.size())};
+}
+
+gp::Image* Skin::image(std::string_view name) {
+  auto it = images_.find(name);
   if (it != images_.end()) return it->second;
-  gp::Image* image = decode(gdi_, ui_asset(file_name));
-  images_.emplace(std::string(file_name), image);
+  gp::Image* image = decode(gdi_, asset(name));
+  images_.emplace(std::string(name), image);
   return image;
 }
 
 gp::Image* Skin::image(const ImageSet* set, std::size_t i) {
   if (!set || i >= set->images.size()) return nullptr;
-  return image(set->images[i] + ".png");
+  return image(set->images[i]);
 }
 
 HFONT Skin::font(const FontAsset* font) {

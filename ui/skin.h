@@ -7,26 +7,32 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/bytes_value.h"
+#include "ui/description_format/description_format.h"
 #include "ui/gdiplus_api.h"
 #include "ui/window_description.h"
 
 class Skin {
  public:
-  Skin();
+  // The pictures come from `assets` (a loaded window description's), which must outlive the skin.
+  explicit Skin(const AssetStore& assets);
   ~Skin();
   Skin(const Skin&) = delete;
   Skin& operator=(const Skin&) = delete;
 
   GdiPlus& gdi() { return gdi_; }
-  // The image of the asset file, decoded once; nullptr when it is missing or cannot be decoded.
-  gp::Image* image(std::string_view file_name);
-  // The image of an image set's entry by position (its stem + ".png"); nullptr when absent.
+  // The bytes of an asset by name; empty when there is none.
+  BytesView asset(std::string_view name) const;
+  // The image of an asset, decoded once; nullptr when it is missing or cannot be decoded.
+  gp::Image* image(std::string_view name);
+  // The image of an image set's entry by position; nullptr when absent.
   gp::Image* image(const ImageSet* set, std::size_t i);
   // The font of a stored font record, or the kit's default font for nullptr.
   HFONT font(const FontAsset* font);
   HFONT font(const char* face, int size, int weight = FW_NORMAL);
 
  private:
+  const AssetStore& assets_;
   GdiPlus gdi_;
   std::map<std::string, gp::Image*, std::less<>> images_;
   std::map<std::string, HFONT> fonts_;

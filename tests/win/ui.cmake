@@ -10,8 +10,10 @@ endif()
 
 add_executable(ui_window_test ${CMAKE_CURRENT_LIST_DIR}/ui_window_test.cpp)
 target_link_libraries(ui_window_test PRIVATE vantiro_ui)
+vantiro_embed_installer_window(ui_window_test)
 vantiro_wine_test(ui_window_test)
 
 add_executable(ui_skin_test ${CMAKE_CURRENT_LIST_DIR}/ui_skin_test.cpp)
 target_link_libraries(ui_skin_test PRIVATE vantiro_ui)
+vantiro_embed_installer_window(ui_skin_test)
 vantiro_wine_test(ui_skin_test)

@@ -1,13 +1,22 @@
 // The kit's fonts and pictures under Wine: every face of the window, and a face the system
-// lacks, gives a font with Chinese glyphs; the embedded pictures decode through GDI+.
+// lacks, gives a font with Chinese glyphs; the pictures of the stored window block decode
+// through GDI+.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "ui/description_format/stored_window.h"
+#include "ui/description_lookup.h"
 #include "ui/skin.h"
-#include "ui/ui_assets.h"
+#include "ui/window_numbers.h"
 
 namespace {
+
+// The window description stored in this program, as the installer reads it at start-up.
+const LoadedDescription& stored() {
+  static const LoadedDescription loaded = load_stored_window(installer_window_block(), kMainWindow);
+  return loaded;
+}
 
 // True when the font selected for face has a glyph for each character of "安装程序".
 bool has_chinese_glyphs(Skin& skin, const char* face, int size) {
@@ -24,28 +33,30 @@ bool has_chinese_glyphs(Skin& skin, const char* face, int size) {
 }
 
 TEST(Skin, EveryFaceOfTheWindowDrawsChinese) {
-  Skin skin;
+  Skin skin(stored().assets);
   for (const char* face : {"宋体", "微软雅黑", "@微软雅黑", "没有这种字体", "NoSuchFace"})
     EXPECT_TRUE(has_chinese_glyphs(skin, face, 14)) << face;
 }
 
 TEST(Skin, FontsAreSharedPerFaceAndSize) {
-  Skin skin;
+  Skin skin(stored().assets);
   EXPECT_EQ(skin.font("宋体", 12), skin.font("宋体", 12));
   EXPECT_NE(skin.font("宋体", 12), skin.font("宋体", 14));
   // The at sign names the vertical form; the kit writes horizontally with the font itself.
   EXPECT_EQ(skin.font("@微软雅黑", 14), skin.font("微软雅黑", 14));
 }
 
-TEST(Skin, EmbeddedPicturesDecode) {
-  Skin skin;
+TEST(Skin, StoredPicturesDecode) {
+  Skin skin(stored().assets);
   ASSERT_TRUE(skin.gdi().ready());
   struct Case {
-    const char* file;
+    std::string file;
     UINT width, height;
   };
-  for (const Case& c : {Case{"window_skin.png", 555, 394}, Case{"logo.png", 256, 256},
-                        Case{"super267_normal.png", 267, 60}, Case{"check_on.png", 15, 15}}) {
+  // The logo is stored whole in its property; the block names it.
+  std::string logo = std::get<AssetFile>(*find_setting(*find_control(stored().window, ctl::logo), 12)).name;
+  for (const Case& c : {Case{"window_skin", 555, 394}, Case{logo, 256, 256}, Case{"super267_normal", 267, 60},
+                        Case{"check_on", 15, 15}}) {
     gp::Image* image = skin.image(c.file);
     ASSERT_NE(image, nullptr) << c.file;
     UINT w = 0, h = 0;
@@ -54,9 +65,9 @@ TEST(Skin, EmbeddedPicturesDecode) {
     EXPECT_EQ(w, c.width) << c.file;
     EXPECT_EQ(h, c.height) << c.file;
   }
-  EXPECT_EQ(skin.image("no_such_picture.png"), nullptr);
-  EXPECT_EQ(ui_asset("no_such_picture.png").size, 0u);
-  EXPECT_EQ(ui_asset("window_icon.ico").size, 4286u);
+  EXPECT_EQ(skin.image("no_such_picture"), nullptr);
+  EXPECT_EQ(skin.asset("no_such_picture").size, 0u);
+  EXPECT_EQ(skin.asset(stored().window.icon).size, 4286u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/controls.h"
+#include "ui/description_format/stored_window.h"
 #include "ui/installer_window.h"
 #include "ui/window_description.h"
 #include "ui/window_numbers.h"
@@ -96,7 +97,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     seen = Seen{};
-    window_ = std::make_unique<InstallerWindow>(installer_window_description(), handlers);
+    window_ = std::make_unique<InstallerWindow>(loaded_, handlers);
     ASSERT_TRUE(window_->load());
     hwnd_ = window_->hwnd();
     pump();
@@ -106,6 +107,8 @@ class WindowTest : public ::testing::Test {
     window_->run();  // returns at the quit message the destroyed window posts
     window_.reset();
   }
+  // The window as the installer builds it: from the stored block in this program.
+  LoadedDescription loaded_ = load_stored_window(installer_window_block(), kMainWindow);
   std::unique_ptr<InstallerWindow> window_;
   HWND hwnd_ = nullptr;
 };

@@ -1,0 +1,19 @@
+// Started by stored_window_test: loads the window description stored in the file it is given,
+// as the installer does at start-up, and exits with the number of controls it found.
+#include <fstream>
+#include <iterator>
+
+#include "platform/runtime/runtime_start.h"
+#include "ui/description_format/stored_window.h"
+#include "ui/window_numbers.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 200;
+  runtime_start();
+  std::ifstream in(argv[1], std::ios::binary);
+  Bytes block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LoadedDescription loaded =
+      load_stored_window(BytesView{block.data(), static_cast<std::uint32_t>(block.size())}, kMainWindow);
+  runtime_release();
+  return static_cast<int>(loaded.window.controls.size());
+}
