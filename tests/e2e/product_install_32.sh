@@ -135,6 +135,13 @@ code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 if within 600 ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
-vantiro_runs() { pgrep -f 'Documents\\Vantiro\\Vantiro\.exe' >/dev/null; }
+vantiro_runs() { # a process of this prefix whose command line names the installed program
+  local p
+  for p in /proc/[0-9]*; do
+    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -Fq 'Documents\Vantiro\Vantiro.exe' &&
+      tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -Fxq "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 expect "the installed Vantiro.exe runs" within 600 vantiro_runs
 finish
