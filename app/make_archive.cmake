@@ -5,13 +5,19 @@
 find_program(ZIP zip REQUIRED)
 find_program(TOUCH touch REQUIRED)
 file(REMOVE ${ARCHIVE})
+# Copies get the fixed times; the built files keep theirs, which the build's dependencies need.
+set(staging ${ARCHIVE}.files)
+file(REMOVE_RECURSE ${staging})
+file(MAKE_DIRECTORY ${staging})
 set(paths "")
 foreach(f ${FILES})
-  execute_process(COMMAND ${TOUCH} -d "2026-06-01 08:00:00" ${FOLDER}/${f} COMMAND_ERROR_IS_FATAL ANY)
-  list(APPEND paths ${FOLDER}/${f})
+  file(COPY_FILE ${FOLDER}/${f} ${staging}/${f})
+  execute_process(COMMAND ${TOUCH} -d "2026-06-01 08:00:00" ${staging}/${f} COMMAND_ERROR_IS_FATAL ANY)
+  list(APPEND paths ${staging}/${f})
 endforeach()
 execute_process(COMMAND ${ZIP} -X -D -j -q -Z deflate -9 ${ARCHIVE} ${paths}
                 COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${staging})
 
 file(READ ${ARCHIVE} head LIMIT 4 HEX)
 if(NOT head STREQUAL "504b0304")

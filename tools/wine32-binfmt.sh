@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Makes this machine run i386 Linux programs (the 32-bit Wine loader) when its kernel does not:
-# through qemu-user, registered with binfmt_misc (Debian's qemu-user-static leaves i386 out on
-# amd64 hosts, which usually run it natively).
+# wine32-binfmt.sh [on|off]
+# on: makes this machine run i386 Linux programs (the 32-bit Wine loader) when its kernel does
+# not: through qemu-user, registered with binfmt_misc (Debian's qemu-user-static leaves i386 out
+# on amd64 hosts, which usually run it natively).
 # Exit 0: 32-bit programs run. Exit 77: they cannot run here (binfmt_misc cannot be mounted or
 # written), with the reason. Exit 1: a package is missing (tools/setup-deps.sh installs them).
+# off: disables the registration again. While it is on, a 64-bit prefix that boots also sets up
+# its 32-bit half, each of whose programs takes about a minute under qemu, so the 32-bit run
+# turns it on only for its own time.
 set -uo pipefail
+dir=/proc/sys/fs/binfmt_misc
+if [ "${1:-on}" = off ]; then
+  [ -e "$dir/qemu-i386" ] && echo 0 > "$dir/qemu-i386" 2>/dev/null
+  exit 0
+fi
 loader=/usr/lib/wine/wine
 qemu=/usr/bin/qemu-i386-static
 [ -x "$loader" ] || { echo "wine32-binfmt: $loader missing: wine32:i386 is not installed" >&2; exit 1; }
 "$loader" --version >/dev/null 2>&1 && exit 0
 
 [ -x "$qemu" ] || { echo "wine32-binfmt: $qemu missing: qemu-user-static is not installed" >&2; exit 1; }
-dir=/proc/sys/fs/binfmt_misc
 if [ ! -e "$dir/register" ] && ! mount -t binfmt_misc binfmt_misc "$dir" 2>/dev/null; then
   echo "wine32-binfmt: binfmt_misc cannot be mounted on this machine" >&2
   exit 77

@@ -15,7 +15,12 @@ if [ -n "${VANTIRO_SKIP_WIN32_RUN:-}" ] && [ -z "${CI:-}" ]; then
   exit 77
 fi
 [ -f "$exe" ] || { echo "FAIL: $exe is missing: build the win32 preset first"; exit 1; }
-"$root/tools/wine32-binfmt.sh"
+# 32-bit programs run for this scenario only; a machine whose kernel runs them natively, or on
+# which they were on before, is left as it was.
+if [ -z "${VANTIRO_PRODUCT_DISPLAY:-}" ] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  trap '"$root/tools/wine32-binfmt.sh" off' EXIT
+fi
+"$root/tools/wine32-binfmt.sh" on
 case $? in
   0) ;;
   77) echo "SKIPPED: this machine cannot run 32-bit programs (binfmt_misc unavailable)"; exit 77 ;;
@@ -26,7 +31,8 @@ esac
 # A display of its own, so no other test's window is under its clicks.
 if [ -z "${VANTIRO_PRODUCT_DISPLAY:-}" ]; then
   export VANTIRO_PRODUCT_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe"
+  exit $?
 fi
 
 passed=0 failed=0
@@ -52,6 +58,18 @@ fi
 # A persistent server keeps the prefix's services up between the processes below.
 "$WINESERVER" -p 600
 
+# The product build's own DLL commands and version reader first: the bound functions are called
+# with the 32-bit calling convention only here.
+build32=$(dirname "$exe")
+for t in tests/version/version_reader_test.exe tests/dll/dll_commands_test.exe; do
+  [ -f "$build32/$t" ] || continue
+  log="$(dirname "$WINEPREFIX")/$(basename "$t" .exe)-32.log"
+  "$WINE" "$build32/$t" >"$log" 2>&1
+  rc=$?
+  expect "$(basename "$t") (i686) passes" test "$rc" = 0
+  [ "$rc" = 0 ] || sed 's/^/    /' "$log" | tail -n 30
+done
+
 user_dir=$(vantiro_wine_user_dir)
 folder="$user_dir/Documents/Vantiro"
 key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\kelvaro'
@@ -67,8 +85,13 @@ start=$SECONDS
 "$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
 pid=$!
 window=""
-find_window() { window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1); [ -n "$window" ]; }
-if ! within 900 find_window; then
+# Done when the window shows or the installer has ended without one.
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
+}
+within 900 find_window
+if [ -z "$window" ]; then
   bad "the installer shows its window"
   kill "$pid" 2>/dev/null
   finish
@@ -91,7 +114,7 @@ for f in Vantiro.db VantiroCore.dll Uninstall.exe VantiroUpdate.exe VantiroNet.d
 done
 expect "no kelvaro.zip is left" test ! -e "$folder/kelvaro.zip"
 
-entry=$("$WINE" reg query "$key" 2>/dev/null | tr -d '\r')
+entry=$("$WINE" reg query "$key" 2>/dev/null | iconv -f GBK -t UTF-8 -c | tr -d '\r')
 echo "$entry" | sed 's/^/    /'
 has() { grep -Eq "$1" <<<"$entry"; }
 expect "DisplayVersion is the whole FileVersion" has 'DisplayVersion +REG_SZ +1\.0\.3\.7$'
@@ -100,7 +123,11 @@ expect "UninstallString names Uninstall.exe" has 'UninstallString +REG_SZ +.*\\U
 expect "NoModify and NoRepair are 1" bash -c "grep -Eq 'NoModify +REG_DWORD +0x1$' <<<\"\$0\" && grep -Eq 'NoRepair +REG_DWORD +0x1$' <<<\"\$0\"" "$entry"
 run=$("$WINE" reg query "$run_key" /v kelvaro 2>/dev/null | tr -d '\r')
 expect "the Run value names Vantiro.exe" grep -Eq 'kelvaro +REG_SZ +.*Vantiro\.exe"?$' <<<"$run"
-expect "the programs menu holds its link" test -e "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro/Vantiro.lnk"
+target_is_exe() { lnkinfo "$1" 2>/dev/null | grep -Fq "Local path			: C:\\users\\$VANTIRO_WINE_USER\\Documents\\Vantiro\\Vantiro.exe"; }
+# A link may still be being written when it first shows.
+expect "the desktop link goes to the installed Vantiro.exe" within 60 target_is_exe "$user_dir/Desktop/Vantiro.lnk"
+expect "the programs menu link goes to the installed Vantiro.exe" \
+  within 60 target_is_exe "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro/Vantiro.lnk"
 
 # "立即体验" on the finished page: (164, 56), 232 x 56 on the page control.
 xdotool mousemove --sync $((X + 280)) $((Y + 336)) click 1
@@ -108,5 +135,13 @@ code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 if within 600 ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
-expect "Vantiro.exe runs" within 600 pgrep -f 'Vantiro\\Vantiro\.exe' >/dev/null
+vantiro_runs() { # a process of this prefix whose command line names the installed program
+  local p
+  for p in /proc/[0-9]*; do
+    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -Fq 'Documents\Vantiro\Vantiro.exe' &&
+      tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -Fxq "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+expect "the installed Vantiro.exe runs" within 600 vantiro_runs
 finish
