@@ -20,9 +20,7 @@ GdiPlus::GdiPlus() : module_(LoadLibraryExW(L"gdiplus.dll", nullptr, LOAD_LIBRAR
              bind(DeleteBrush, "GdipDeleteBrush") & bind(FillRectangleI, "GdipFillRectangleI") &
              bind(CreatePath, "GdipCreatePath") & bind(DeletePath, "GdipDeletePath") &
              bind(AddPathArc, "GdipAddPathArc") & bind(ClosePathFigure, "GdipClosePathFigure") &
-             bind(FillPath, "GdipFillPath") & bind(CreateImageAttributes, "GdipCreateImageAttributes") &
-             bind(SetImageAttributesWrapMode, "GdipSetImageAttributesWrapMode") &
-             bind(DisposeImageAttributes, "GdipDisposeImageAttributes");
+             bind(FillPath, "GdipFillPath");
   if (!all) return;
   gp::StartupInput input;
   started_ = startup_(&token_, &input, nullptr) == gp::Ok;

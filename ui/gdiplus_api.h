@@ -15,7 +15,6 @@ struct Graphics;
 struct Image;
 struct Brush;
 struct Path;
-struct ImageAttributes;
 using ARGB = std::uint32_t;
 constexpr Status Ok = 0;
 constexpr int UnitPixel = 2;
@@ -23,7 +22,6 @@ constexpr int SmoothingModeAntiAlias = 4;
 constexpr int InterpolationModeHighQualityBicubic = 7;
 constexpr int PixelOffsetModeHalf = 4;
 constexpr int FillModeAlternate = 0;
-constexpr int WrapModeTileFlipXY = 3;
 
 struct StartupInput {
   UINT32 version = 1;
@@ -63,9 +61,6 @@ class GdiPlus {
   gp::Status(WINAPI* AddPathArc)(gp::Path*, float, float, float, float, float, float) = nullptr;
   gp::Status(WINAPI* ClosePathFigure)(gp::Path*) = nullptr;
   gp::Status(WINAPI* FillPath)(gp::Graphics*, gp::Brush*, gp::Path*) = nullptr;
-  gp::Status(WINAPI* CreateImageAttributes)(gp::ImageAttributes**) = nullptr;
-  gp::Status(WINAPI* SetImageAttributesWrapMode)(gp::ImageAttributes*, int, gp::ARGB, BOOL) = nullptr;
-  gp::Status(WINAPI* DisposeImageAttributes)(gp::ImageAttributes*) = nullptr;
 
  private:
   template <typename F>

@@ -111,20 +111,17 @@ void Canvas::nine(gp::Image* image, const RECT& d, int m) {
   const int sx[4] = {0, m, sw - m, sw}, sy[4] = {0, m, sh - m, sh};
   const int dx[4] = {d.left, d.left + m, d.right - m, d.right};
   const int dy[4] = {d.top, d.top + m, d.bottom - m, d.bottom};
-  // Without a mirrored wrap the filter reads past each slice's edge into its neighbour and
-  // leaves a light seam where a slice is stretched.
-  gp::ImageAttributes* wrap = nullptr;
-  if (gdi_.CreateImageAttributes(&wrap) == gp::Ok)
-    gdi_.SetImageAttributesWrapMode(wrap, gp::WrapModeTileFlipXY, 0, FALSE);
+  // The whole image stretched underneath: where the pieces' edges round apart (Wine leaves the
+  // first column of a stretched piece uncovered), the stretched image shows, not a seam.
+  Canvas::image(image, d);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       int w_src = sx[col + 1] - sx[col], h_src = sy[row + 1] - sy[row];
       int w_dst = dx[col + 1] - dx[col], h_dst = dy[row + 1] - dy[row];
       if (w_src <= 0 || h_src <= 0 || w_dst <= 0 || h_dst <= 0) continue;
       gdi_.DrawImageRectRectI(g_, image, dx[col], dy[row], w_dst, h_dst, sx[col], sy[row], w_src, h_src,
-                              gp::UnitPixel, wrap, nullptr, nullptr);
+                              gp::UnitPixel, nullptr, nullptr, nullptr);
     }
-  if (wrap) gdi_.DisposeImageAttributes(wrap);
 }
 
 void Canvas::fill_rounded(const RECT& r, float radius, gp::ARGB colour) {

@@ -70,4 +70,46 @@ TEST(Skin, StoredPicturesDecode) {
   EXPECT_EQ(skin.asset(stored().window.icon).size, 4286u);
 }
 
+// A button skin stretched by its nine pieces shows no seam: along the middle row every column
+// of the stretched part has the colour of its neighbours, since the skin's fill is a vertical
+// gradient.
+TEST(Skin, StretchedButtonSkinHasNoSeam) {
+  Skin skin(stored().assets);
+  ASSERT_TRUE(skin.gdi().ready());
+  gp::Image* image = skin.image("super94_normal");
+  ASSERT_NE(image, nullptr);
+  const int w = 232, h = 56, margin = 6;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bitmap, nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  {
+    Canvas canvas(skin.gdi(), dc);
+    canvas.nine(image, all, margin);
+  }
+  GdiFlush();
+  const auto* px = static_cast<const std::uint32_t*>(bits);
+  for (int y : {h / 4, h / 2, 3 * h / 4}) {
+    for (int x = 2; x < w - 3; ++x) {
+      std::uint32_t a = px[y * w + x], b = px[y * w + x + 1];
+      for (int shift : {0, 8, 16}) {
+        int ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        EXPECT_LE(std::abs(ca - cb), 12) << "seam between x=" << x << " and " << x + 1 << " at y=" << y;
+      }
+    }
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 }  // namespace
