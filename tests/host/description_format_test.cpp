@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "description_format_fixture.h"
+#include "description_block_checks.h"
 #include "ui/description_format/face_codepage.h"
 #include "ui/description_format/format_texts.h"
 #include "ui/window_numbers.h"
@@ -41,13 +41,7 @@ TEST_F(StoredDescription, OffsetsAndLengthsAgreeToTheLastByte) {
   EXPECT_EQ(word_at(block, 16), 0x19010003u);
   BlockMap m = map_block(block);
   ASSERT_EQ(m.count, table.controls.size() + 1);
-  EXPECT_EQ(word_at(block, kRestAt), block.size() - kIdsAt);
-  std::size_t expected = kIdsAt + 8 * m.count;
-  for (std::size_t at : m.record_at) {
-    EXPECT_EQ(at, expected);
-    expected = at + 4 + word_at(block, at);
-  }
-  EXPECT_EQ(expected, block.size());
+  expect_records_fill_the_block(block, m);
 }
 
 TEST_F(StoredDescription, IdentifiersStartWithTheWindowAndEndWithTheFrame) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_folders.h"
-#include "description_format_fixture.h"
+#include "description_block_checks.h"
 #include "ui/window_numbers.h"
 
 namespace {
@@ -40,13 +40,7 @@ TEST_F(InstallerBlock, TwentyTwoRecordsInStoredOrderToTheLastByte) {
   EXPECT_EQ(m.count, 22u);
   EXPECT_EQ(m.ids, stored);
   EXPECT_EQ(word_at(block, 4), kMainWindow);
-  EXPECT_EQ(word_at(block, kRestAt), block.size() - kIdsAt);
-  std::size_t expected = kIdsAt + 8 * m.count;
-  for (std::size_t at : m.record_at) {
-    EXPECT_EQ(at, expected);
-    expected = at + 4 + word_at(block, at);
-  }
-  EXPECT_EQ(expected, block.size());
+  expect_records_fill_the_block(block, m);
 }
 
 TEST_F(InstallerBlock, ReverseOrderCreatesTheFrameFirstAndThePageControlBeforeItsControls) {
