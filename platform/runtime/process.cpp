@@ -18,14 +18,6 @@ Text module_path() {
   }
 }
 
-// The last "\" of a path, stepping over double-byte characters.
-std::size_t last_backslash(const Text& path) {
-  std::size_t last = Text::npos;
-  for (std::size_t i = 0; i < path.size(); i += char_length_at(path, i))
-    if (path[i] == '\\') last = i;
-  return last;
-}
-
 }  // namespace
 
 Text installer_folder() {

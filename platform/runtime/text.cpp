@@ -31,6 +31,17 @@ std::size_t char_length_at(std::string_view t, std::size_t i) {
   return (is_lead_byte(t[i]) && i + 1 < t.size()) ? 2 : 1;
 }
 
+std::size_t last_backslash(std::string_view t) {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t i = 0; i < t.size(); i += char_length_at(t, i))
+    if (t[i] == '\\') last = i;
+  return last;
+}
+
+bool ends_with_backslash(std::string_view t) {
+  return !t.empty() && last_backslash(t) == t.size() - 1;
+}
+
 Text join_texts(std::string_view a, std::string_view b) {
   Text r;
   r.reserve(a.size() + b.size());

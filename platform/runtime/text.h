@@ -13,6 +13,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The length of the character that starts at byte i of t: 2 for a lead byte with a byte after it.
 std::size_t char_length_at(std::string_view t, std::size_t i);
+// The byte position of the last "\" that is a character of its own (a 0x5C that ends a
+// double-byte character is none); npos when there is none.
+std::size_t last_backslash(std::string_view t);
+// Whether t ends with such a "\".
+bool ends_with_backslash(std::string_view t);
 
 Text join_texts(std::string_view a, std::string_view b);
 Text join_texts(std::initializer_list<std::string_view> parts);

@@ -14,11 +14,6 @@ std::vector<std::size_t> backslashes(std::string_view path) {
 
 }  // namespace
 
-bool ends_with_backslash(std::string_view path) {
-  const auto at = backslashes(path);
-  return !at.empty() && at.back() + 1 == path.size();
-}
-
 Text join_path(std::string_view folder, std::string_view relative) {
   if (folder.empty() || ends_with_backslash(folder)) return join_texts(folder, relative);
   return join_texts({folder, "\\", relative});

@@ -5,7 +5,6 @@
 #include "platform/runtime/text.h"
 #include "unpack_target.h"
 
-bool ends_with_backslash(std::string_view path);
 // folder and relative joined by one "\" (none added when folder already ends with one).
 Text join_path(std::string_view folder, std::string_view relative);
 // The folder and every missing parent of it; true when it exists afterwards.

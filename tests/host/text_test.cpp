@@ -129,6 +129,23 @@ TEST(TextTest, RoundHalfAway) {
   EXPECT_TRUE(std::signbit(minus));  // -0
 }
 
+TEST(TextTest, BackslashesThatAreCharactersOfTheirOwn) {
+  struct Case { Text t; std::size_t last; bool ends; };
+  const Case cases[] = {
+      {"D:\\", 2, true},
+      {"D:\\Apps", 2, false},
+      {"D:\\淺", 2, false},        // the 0x5C ending 淺 is no separator
+      {"D:\\淺\\", 5, true},
+      {"", Text::npos, false},
+      {"Vantiro", Text::npos, false},
+      {"\\", 0, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(last_backslash(c.t), c.last) << c.t;
+    EXPECT_EQ(ends_with_backslash(c.t), c.ends) << c.t;
+  }
+}
+
 TEST(TextTest, RegistryPathSplitsAtTheLastBackslash) {
   struct Case { Text path, key, name; };
   const Case cases[] = {

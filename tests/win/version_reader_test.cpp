@@ -98,7 +98,7 @@ TEST(GetVersionText, OwnProgramFileWhenThePathIsEmptyOrLeftOut) {
 }
 
 TEST(GetVersionText, PathsThatAreNotFullAreRefusedWithAMessage) {
-  for (const Text path : {Text("version\\v_chinese.exe"), Text("v_chinese.exe"), Text("\\\\server\\share\\v.exe"),
+  for (const Text& path : {Text("version\\v_chinese.exe"), Text("v_chinese.exe"), Text("\\\\server\\share\\v.exe"),
                           Text("\\") + fixture("v_chinese")}) {
     Text message = "old";
     EXPECT_EQ(get_version_text(path, &message, false), "") << path;
