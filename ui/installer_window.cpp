@@ -21,9 +21,9 @@ constexpr int kCloseQuery = 1;
 constexpr int kAfterCreated1 = 3;
 constexpr int kAfterCreated2 = 4;
 
-const ControlDescription* frame_of(const WindowDescription& d) {
+const ControlDescription* first_of_type(const WindowDescription& d, ControlType type) {
   for (const auto& c : d.controls)
-    if (c.type == ControlType::窗口EX) return &c;
+    if (c.type == type) return &c;
   return nullptr;
 }
 
@@ -49,12 +49,6 @@ InstallerWindow::~InstallerWindow() {
   register_window(description_.number, nullptr);
   if (hwnd_) DestroyWindow(hwnd_);
   controls_.clear();
-  if (background_dc_) {
-    SelectObject(background_dc_, background_old_);
-    DeleteObject(background_);
-    DeleteDC(background_dc_);
-  }
-  if (icon_) DestroyIcon(icon_);
 }
 
 bool InstallerWindow::load() {
@@ -178,38 +172,36 @@ void InstallerWindow::show_page(std::uint32_t pages, std::int32_t page) {
 }
 
 void InstallerWindow::copy_background(HDC dc, HWND child, const RECT& client) const {
+  if (!background_) return;
   POINT origin{0, 0};
   MapWindowPoints(child, hwnd_, &origin, 1);
-  BitBlt(dc, 0, 0, client.right, client.bottom, background_dc_, origin.x, origin.y, SRCCOPY);
+  BitBlt(dc, 0, 0, client.right, client.bottom, background_->dc(), origin.x, origin.y, SRCCOPY);
 }
 
 void InstallerWindow::set_icon() {
-  icon_ = icon_from_file(skin_->asset(description_.icon));
+  icon_.reset(icon_from_file(skin_->asset(description_.icon)));
   if (!icon_) return;
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
 }
 
 // The frame's picture of the whole window: the window skin, the title line with the icon, and
 // the page skin of the page control under its area. Child controls copy their part of it.
 void InstallerWindow::render_background() {
   HDC screen = GetDC(hwnd_);
-  background_dc_ = CreateCompatibleDC(screen);
-  background_ = CreateCompatibleBitmap(screen, description_.width, description_.height);
-  background_old_ = SelectObject(background_dc_, background_);
+  background_ = std::make_unique<BackBuffer>(screen, description_.width, description_.height);
   ReleaseDC(hwnd_, screen);
+  HDC dc = background_->dc();
 
   RECT all{0, 0, description_.width, description_.height};
   HBRUSH white = CreateSolidBrush(description_.background);
-  FillRect(background_dc_, &all, white);
+  FillRect(dc, &all, white);
   DeleteObject(white);
 
-  const ControlDescription* frame = frame_of(description_);
-  const ControlDescription* pages = nullptr;
-  for (const auto& c : description_.controls)
-    if (c.type == ControlType::选择夹EX) pages = &c;
+  const ControlDescription* frame = first_of_type(description_, ControlType::窗口EX);
+  const ControlDescription* pages = first_of_type(description_, ControlType::选择夹EX);
   {
-    Canvas canvas(skin_->gdi(), background_dc_);
+    Canvas canvas(skin_->gdi(), dc);
     if (frame) canvas.image(skin_->image(image_setting(*frame, 11), 0), all);
     // The page skin keeps clear of the window skin's one-pixel edge.
     if (pages)
@@ -217,16 +209,16 @@ void InstallerWindow::render_background() {
                    RECT{std::max<LONG>(pages->left, 1), pages->top, std::min<LONG>(pages->left + pages->width, all.right - 1),
                         std::min<LONG>(pages->top + pages->height - int_setting(*pages, 12, 40), all.bottom - 1)});
   }
-  if (icon_) DrawIconEx(background_dc_, 8, (kTitleBarHeight - 16) / 2, icon_, 16, 16, 0, nullptr, DI_NORMAL);
+  if (icon_) DrawIconEx(dc, 8, (kTitleBarHeight - 16) / 2, icon_.get(), 16, 16, 0, nullptr, DI_NORMAL);
   if (frame) {
     RECT title{30, 0, description_.width - 2 * kTitleButtonSize, kTitleBarHeight};
-    draw_text(background_dc_, skin_->font(font_setting(*frame, 24)), RGB(255, 255, 255), title,
+    draw_text(dc, skin_->font(font_setting(*frame, 24)), RGB(255, 255, 255), title,
               text_setting(*frame, 33), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 }
 
 void InstallerWindow::create_title_buttons() {
-  const ControlDescription* frame = frame_of(description_);
+  const ControlDescription* frame = first_of_type(description_, ControlType::窗口EX);
   const ImageSet* buttons = frame ? image_setting(*frame, 14) : nullptr;
   if (!buttons) return;
   static const char* const captions[2] = {"最小化", "关闭"};
@@ -258,7 +250,7 @@ LRESULT InstallerWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
       BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-             ps.rcPaint.bottom - ps.rcPaint.top, background_dc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+             ps.rcPaint.bottom - ps.rcPaint.top, background_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
       EndPaint(hwnd_, &ps);
       return 0;
     }

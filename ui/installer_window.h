@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/controls.h"
+#include "platform/runtime/handles.h"
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
 #include "ui/skin.h"
@@ -60,8 +61,6 @@ class InstallerWindow : public WindowHost {
   HWND hwnd_ = nullptr;
   std::vector<std::unique_ptr<KitControl>> controls_;
   ControlDescription title_button_descriptions_[2];
-  HICON icon_ = nullptr;
-  HDC background_dc_ = nullptr;
-  HBITMAP background_ = nullptr;
-  HGDIOBJ background_old_ = nullptr;
+  Icon icon_;
+  std::unique_ptr<BackBuffer> background_;
 };

@@ -43,6 +43,10 @@ struct RegKeyTraits {
   static HKEY invalid() { return nullptr; }
   static void close(HKEY k) { RegCloseKey(k); }
 };
+struct IconTraits {
+  static HICON invalid() { return nullptr; }
+  static void close(HICON i) { DestroyIcon(i); }
+};
 struct ModuleTraits {
   static HMODULE invalid() { return nullptr; }
   static void close(HMODULE m) { FreeLibrary(m); }
@@ -52,6 +56,7 @@ using FileHandle = UniqueHandle<HANDLE, FileHandleTraits>;      // CreateFile: I
 using KernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;  // processes, threads, events
 using RegKey = UniqueHandle<HKEY, RegKeyTraits>;
 using Module = UniqueHandle<HMODULE, ModuleTraits>;
+using Icon = UniqueHandle<HICON, IconTraits>;
 
 // A COM interface pointer, released once.
 template <typename T>

@@ -92,7 +92,9 @@ TEST_F(PlantedDlls, VersionCommandsDoNotLoadThem) {
   EXPECT_EQ(run("version_probe.exe", "", 60), 0);
   EXPECT_FALSE(version_commands_called());
   EXPECT_FALSE(loaded("gdiplus.dll"));
-  if (!wine_user32_imports_version()) EXPECT_FALSE(loaded("version.dll"));
+  if (!wine_user32_imports_version()) {
+    EXPECT_FALSE(loaded("version.dll"));
+  }
 }
 
 TEST_F(PlantedDlls, InstallerDoesNotLoadThem) {
@@ -102,7 +104,9 @@ TEST_F(PlantedDlls, InstallerDoesNotLoadThem) {
   EXPECT_NE(code, -3);
   EXPECT_FALSE(version_commands_called());
   EXPECT_FALSE(loaded("gdiplus.dll"));
-  if (!wine_user32_imports_version()) EXPECT_FALSE(loaded("version.dll"));
+  if (!wine_user32_imports_version()) {
+    EXPECT_FALSE(loaded("version.dll"));
+  }
 }
 
 }  // namespace
