@@ -1,12 +1,14 @@
 #include "ui/gdiplus_api.h"
 
+#include "platform/runtime/system_dll.h"
+
 template <typename F>
 bool GdiPlus::bind(F& f, const char* name) {
   f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_.get(), name)));
   return f != nullptr;
 }
 
-GdiPlus::GdiPlus() : module_(LoadLibraryExW(L"gdiplus.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+GdiPlus::GdiPlus() : module_(load_system_dll("gdiplus.dll")) {
   if (!module_) return;
   bool all = bind(startup_, "GdiplusStartup") & bind(shutdown_, "GdiplusShutdown") &
              bind(CreateFromHDC, "GdipCreateFromHDC") & bind(DeleteGraphics, "GdipDeleteGraphics") &
