@@ -46,10 +46,12 @@ write_settings() {
     for f in "宋体" "SimSun" "新宋体" "NSimSun" "微软雅黑" "Microsoft YaHei" "@微软雅黑" "@Microsoft YaHei"; do
       printf '"%s"="%s"\r\n' "$f" "$face"
     done
-    # A crashing program ends at once: no debugger is started for it (64-bit and 32-bit views).
+    # A crashing program ends at once. Wine starts "winedbg --auto" when no debugger is named
+    # and asks first when Auto is 0; a command that cannot start means no debugger at all
+    # (64-bit and 32-bit views).
     for key in 'Software' 'Software\Wow6432Node'; do
-      printf '\r\n[HKEY_LOCAL_MACHINE\\%s\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug]\r\n' "${key//\\/\\\\}"
-      printf '"Debugger"=-\r\n"Auto"="0"\r\n'
+      printf '\r\n[HKEY_LOCAL_MACHINE\\%s\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug]\r\n' "$key"
+      printf '"Debugger"="false"\r\n"Auto"="1"\r\n'
     done
     printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\r\n"winemenubuilder.exe"=""\r\n"winedbg.exe"=""\r\n'
     printf '\r\n'

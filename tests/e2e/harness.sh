@@ -139,10 +139,9 @@ only_archive_files() { [ "$(ls -A "$1" | sort)" = "$archive_names" ]; }
 
 # A process of this prefix whose command line holds the text $1.
 prefix_runs() {
-  local p
-  for p in /proc/[0-9]*; do
-    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -Fq -- "$1" &&
-      tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -Fxq "WINEPREFIX=$WINEPREFIX" && return 0
+  local f
+  for f in $(grep -lsaF -- "$1" /proc/[0-9]*/cmdline); do
+    { tr '\0' '\n' <"${f%/cmdline}/environ"; } 2>/dev/null | grep -Fxq "WINEPREFIX=$WINEPREFIX" && return 0
   done
   return 1
 }
@@ -154,9 +153,9 @@ crash_ends_without_debugger() {
   crash_pid=$!
   crash_ended() { ! kill -0 "$crash_pid" 2>/dev/null; }
   expect "a program that crashes ends within $2 s" within "$2" crash_ended
+  no_debugger() { ! prefix_runs winedbg; }
+  expect "no debugger process of the prefix is left" no_debugger
   kill "$crash_pid" 2>/dev/null
   wait "$crash_pid"; code=$?
   expect "its exit code tells of the crash (got $code)" test "$code" != 0 -a "$code" != 124 -a "$code" != 143
-  no_debugger() { ! prefix_runs winedbg; }
-  expect "no debugger process of the prefix is left" no_debugger
 }
