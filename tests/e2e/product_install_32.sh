@@ -82,7 +82,8 @@ forget_install
 setup_dir="$drive_c/Downloads"
 mkdir -p "$setup_dir" && cp "$exe" "$setup_dir/VantiroSetup.exe"
 start=$SECONDS
-"$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
+# It runs through the whole scenario below: its own, longer limit.
+VANTIRO_WINE_LIMIT=2700 "$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
 pid=$!
 window=""
 # Done when the window shows or the installer has ended without one.
