@@ -22,7 +22,7 @@ fi
 
 . "$root/tools/wine32-env.sh"
 # Under qemu the boot takes minutes; a process start about one.
-export VANTIRO_WINE_BOOT_LIMIT=${VANTIRO_WINE_BOOT_LIMIT:-1200}
+export VANTIRO_WINE_BOOT_LIMIT=${VANTIRO_WINE_BOOT_LIMIT:-1800}
 export VANTIRO_WINE_LIMIT=900
 . "$root/tests/e2e/harness.sh"
 within_pause=2

@@ -9,5 +9,5 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   # programs can run, a booting 64-bit prefix would set up its 32-bit half too, program by
   # program under qemu.
   set_tests_properties(product_quick_install_32 PROPERTIES FIXTURES_REQUIRED wine_prefix RUN_SERIAL TRUE
-                       SKIP_RETURN_CODE 77 TIMEOUT 3600 LABELS wine32)
+                       SKIP_RETURN_CODE 77 TIMEOUT 5400 LABELS wine32)
 endif()
