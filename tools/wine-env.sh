@@ -20,5 +20,3 @@ export WINESERVER="${WINESERVER:-/usr/lib/wine/wineserver}"
 # The Windows user of the prefix (Wine names it after the Linux user).
 export VANTIRO_WINE_USER="${USER:-$(id -un)}"
 vantiro_wine_user_dir() { echo "$WINEPREFIX/drive_c/users/$VANTIRO_WINE_USER"; }
-# Waits, for up to $1 seconds, until every process of the prefix has ended.
-vantiro_wine_settle() { timeout -k 5 "$1" "$WINESERVER" -w; }
