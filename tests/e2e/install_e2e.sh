@@ -154,8 +154,10 @@ un_ended() { ! kill -0 "$un_pid" 2>/dev/null; }
 expect "the uninstall run ends" within 30 un_ended
 kill "$un_pid" 2>/dev/null; wait "$un_pid" 2>/dev/null
 expect "the entry, the Run value and both links are gone" nothing_registered
-expect "the application's files are gone, Uninstall.exe waits for the restart" \
-  [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
+# Uninstall.exe may still be ending after wine's uninstaller has returned.
+only_uninstaller_left() { [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]; }
+if ! within 30 only_uninstaller_left; then echo "    the folder holds: $(ls -A "$folder_unix" 2>&1 | tr '\n' ' ')"; fi
+expect "the application's files are gone, Uninstall.exe waits for the restart" only_uninstaller_left
 "$WINE" wineboot -r >/dev/null 2>&1
 expect "after a restart of the prefix the install folder is gone" eventually test ! -e "$folder_unix"
 
