@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/controls.h"
 #include "ui/description_format/stored_window.h"
@@ -22,41 +23,6 @@
 #include "ui/window_numbers.h"
 
 namespace {
-
-// The pixels of a window-sized area, 0x00RRGGBB row by row.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> px;
-  std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * width + x]; }
-};
-
-// Fills a 32-bit top-down bitmap of width x height through draw(dc) and returns its pixels.
-template <typename Draw>
-Pixels draw_into_pixels(int width, int height, Draw draw) {
-  Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) {
-    DeleteDC(dc);
-    return out;
-  }
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  draw(dc);
-  GdiFlush();
-  const auto* p = static_cast<const std::uint32_t*>(bits);
-  for (std::size_t i = 0; i < out.px.size(); ++i) out.px[i] = p[i] & 0xFFFFFF;
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return out;
-}
 
 // What the screen shows of the window at this moment: read from the screen, so only what has
 // reached the display counts, not what the window would paint if asked.
