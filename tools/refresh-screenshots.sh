@@ -2,7 +2,7 @@
 # Refreshes the screenshots in docs/screenshots/: builds, then runs the real-input tests under
 # Wine and Xvfb, which save the pages as they reach them: the start page and the custom page
 # (the window test), the finished page and the progress page (the install test; the progress
-# page as a damaged archive leaves it, since a sound install passes it too fast to catch).
+# page is a frame grabbed from the screen during the unpack of a sound quick install).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

@@ -186,7 +186,6 @@ void InstallerWindow::show_page(std::uint32_t pages, std::int32_t page) {
     if (!shown && focus && (focus == c->hwnd() || IsChild(c->hwnd(), focus))) SetFocus(hwnd_);
     ShowWindow(c->hwnd(), shown ? SW_SHOWNA : SW_HIDE);
   }
-  if (KitControl* p = find(pages)) InvalidateRect(p->hwnd(), nullptr, FALSE);
 }
 
 void InstallerWindow::copy_background(HDC dc, HWND child, const RECT& client) const {

@@ -52,8 +52,11 @@ Skin& KitControl::skin() { return owner_.skin(); }
 
 void KitControl::redraw_now() {
   if (!hwnd_) return;
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  UpdateWindow(hwnd_);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Wine hands a window's drawing to the display only while the thread waits for messages, or
+  // at most every 50 ms while it paints. A wait of no time for nothing in particular hands it
+  // over now; it takes no message from the queue and runs no handler.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
 void KitControl::paint_message() {

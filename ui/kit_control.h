@@ -50,6 +50,8 @@ class KitControl {
   bool hot() const { return hot_; }
   bool held() const { return held_; }
   bool enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+  // Paints the control and its children before returning and puts the result on the screen:
+  // a handler that changed the state may hold the thread for a long time.
   void redraw_now();
 
   InstallerWindow& owner_;

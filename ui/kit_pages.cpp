@@ -26,8 +26,11 @@ void KitPages::paint(HDC dc, const RECT& client) {
 }
 
 void KitPages::state_changed(int property) {
-  if (property == prop::page) owner_.show_page(number(), state_.page);
   KitControl::state_changed(property);
+  if (property != prop::page) return;
+  owner_.show_page(number(), state_.page);
+  // The whole page at once, its controls and the background where the old page's were.
+  redraw_now();
 }
 
 LRESULT KitPages::handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -3,7 +3,8 @@
 # window's controls, and what the install did is checked with real clients: `wine reg query`,
 # `wine uninstaller --list/--remove`, lnkinfo on the links, unzip against the archive, ps for
 # the started application, and the installer's exit code. Every scenario removes what it made.
-# Screenshots of the finished page and of the progress page are saved in the work folder.
+# Screenshots of the finished page and of the progress page are saved in the work folder; frames
+# grabbed during two sound installs are checked to show the progress page whole.
 # Usage: install_e2e.sh VantiroSetup.exe damaged-VantiroSetup.exe ui_probe.exe marker.exe
 #                       archive.zip work-folder
 set -uo pipefail
@@ -18,6 +19,7 @@ for f in "$setup" "$damaged_setup" "$probe" "$marker" "$archive"; do
   [ -f "$f" ] || { echo "FAIL: $f is missing"; exit 1; }
 done
 . "$root/tests/e2e/window_driver.sh"
+. "$root/tests/e2e/frames.sh"
 
 # The installers run from a folder of their own on C:, as a downloaded copy would: their
 # current folder is then C:\vt-e2e-setup, so "\kelvaro.zip" of an empty folder text is C:\kelvaro.zip.
@@ -119,8 +121,12 @@ expect "the archive's Vantiro.exe is $exe_size bytes: (size + 512) / 1024 = 2292
 echo "== quick install with the defaults, then 立即体验"
 clean
 start || exit 1
+rm -f "$work/page3.png"
+expect "frames are grabbed from the screen" frames_start "$work/frames-quick"
 click "${QUICK[@]}"
 expect "the finished page shows" settled_within 60 on_page4
+frames_stop "$work/frames-quick"
+expect "every frame with the bar shows the progress page whole" frames_whole "$work/frames-quick" "$work/page3.png"
 expect "the bar reached 100" bar_at 100
 folder_unix=$(unix_of "$default_folder")
 expect "every archive entry is unpacked with its bytes" unpacked "$folder_unix"
@@ -167,8 +173,11 @@ start || exit 1
 click "${DIY[@]}"
 expect "the custom page shows" settled visible 立即安装
 expect "the three options unticked by clicks" untick_options
+expect "frames are grabbed from the screen" frames_start "$work/frames-custom"
 click "${INSTALL_NOW[@]}"
 expect "the finished page shows" settled_within 60 on_page4
+frames_stop "$work/frames-custom"
+expect "every frame with the bar shows the progress page whole" frames_whole "$work/frames-custom"
 expect "the nine uninstall values, exactly" entry_is "$default_folder"
 expect "no link, no programs group, no Run value" all "[ ! -e \"\$desktop_link\" ]" "[ ! -e \"\$group\" ]" "[ -z \"\$(run_value)\" ]"
 expect "kelvaro.zip is still there on the finished page, the whole archive" cmp -s "$archive" "$folder_unix/kelvaro.zip"
@@ -298,7 +307,7 @@ expect "Vantiro.exe was not installed" test ! -e "$folder_unix/Vantiro.exe"
 expect "the quick install removed kelvaro.zip" test ! -e "$folder_unix/kelvaro.zip"
 at 5 5
 sleep 0.3
-shot page3.png
+shot page3-damaged.png
 click "${CLOSE[@]}"
 expect "the close button ends the installer" ended
 stop

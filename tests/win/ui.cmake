@@ -18,3 +18,7 @@ add_executable(ui_skin_test ${CMAKE_CURRENT_LIST_DIR}/ui_skin_test.cpp)
 target_link_libraries(ui_skin_test PRIVATE vantiro_ui)
 vantiro_embed_installer_window(ui_skin_test)
 vantiro_wine_test(ui_skin_test)
+
+# Grabs the installer window's frames from the screen during the install end to end.
+add_executable(frame_grab ${CMAKE_CURRENT_LIST_DIR}/frame_grab.cpp)
+target_link_options(frame_grab PRIVATE -municode)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pixels.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/description_lookup.h"
 #include "ui/skin.h"
@@ -79,37 +80,22 @@ TEST(Skin, StretchedButtonSkinHasNoSeam) {
   gp::Image* image = skin.image("super94_normal");
   ASSERT_NE(image, nullptr);
   const int w = 232, h = 56, margin = 6;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(bitmap, nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all{0, 0, w, h};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  {
+  Pixels drawn = draw_into_pixels(w, h, [&](HDC dc) {
+    RECT all{0, 0, w, h};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     Canvas canvas(skin.gdi(), dc);
     canvas.nine(image, all, margin);
-  }
-  GdiFlush();
-  const auto* px = static_cast<const std::uint32_t*>(bits);
+  });
+  ASSERT_FALSE(drawn.px.empty());
   for (int y : {h / 4, h / 2, 3 * h / 4}) {
     for (int x = 2; x < w - 3; ++x) {
-      std::uint32_t a = px[y * w + x], b = px[y * w + x + 1];
+      std::uint32_t a = drawn.at(x, y), b = drawn.at(x + 1, y);
       for (int shift : {0, 8, 16}) {
         int ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
         EXPECT_LE(std::abs(ca - cb), 12) << "seam between x=" << x << " and " << x + 1 << " at y=" << y;
       }
     }
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 }  // namespace

@@ -1,21 +1,40 @@
 // The window's run-time part under Wine: loading order and the created event, property access
-// by window and control number, page changes, the progress bar's immediate repaint, and the
-// destroyed event while the controls are still readable.
+// by window and control number, page changes, what the screen shows after a page change made
+// while a handler holds the thread, the progress bar's immediate repaint, and the destroyed event
+// while the controls are still readable.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "pixels.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/controls.h"
 #include "ui/description_format/stored_window.h"
+#include "ui/description_lookup.h"
 #include "ui/installer_window.h"
 #include "ui/window_description.h"
 #include "ui/window_numbers.h"
 
 namespace {
+
+// What the screen shows of the window at this moment: read from the screen, so only what has
+// reached the display counts, not what the window would paint if asked.
+Pixels screen_of(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return draw_into_pixels(r.right - r.left, r.bottom - r.top, [&](HDC dc) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(dc, 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  });
+}
 
 struct Seen {
   int created = 0;
@@ -24,6 +43,9 @@ struct Seen {
   int destroyed = 0;
   Text folder_in_destroyed;
   int clicks = 0;
+  // Taken inside the click handler of 快速安装: the pages it switched to, and the screen after each.
+  std::vector<int> pages;
+  std::vector<Pixels> screens;
 };
 Seen seen;
 
@@ -47,8 +69,24 @@ EventResult clicked(const EventArgs&) {
   return std::nullopt;
 }
 
+// The pages that the click handler of 快速安装 shows in turn, as the install and its completion
+// steps do, and as every other page change would, without the message loop running in between.
+constexpr int kPagesInTurn[] = {3, 4, 2, 3, 1};
+
+EventResult show_pages_holding_the_thread(const EventArgs&) {
+  HWND window = FindWindowW(L"UIKIT.Window", L"Vorn");
+  for (int page : kPagesInTurn) {
+    set_control_property(kMainWindow, ctl::xux, prop::page, -1, page);
+    if (page == 3) set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 42);
+    seen.pages.push_back(page);
+    seen.screens.push_back(screen_of(window));
+  }
+  return std::nullopt;
+}
+
 BoundHandler handlers(HandlerId id) {
   switch (id) {
+    case HandlerId::on_quick_install_clicked: return show_pages_holding_the_thread;
     case HandlerId::on_main_window_created: return created;
     case HandlerId::on_main_window_destroyed: return destroyed;
     case HandlerId::on_back_clicked: return clicked;
@@ -152,6 +190,61 @@ TEST_F(WindowTest, PagesChangeOnlyWithinOneToFour) {
   set_control_property(kMainWindow, ctl::xux, prop::page, -1, 4);
   EXPECT_FALSE(IsWindowVisible(install));
   EXPECT_TRUE(IsWindowVisible(launch));
+}
+
+// A page change made while a handler holds the thread reaches the screen before the property
+// write returns: within the page control's visible area, every control of the page shown has
+// drawn itself, and where a control of another page lay (outside the new page's controls) the
+// screen shows the window's background.
+TEST_F(WindowTest, PageChangeInsideAHandlerReachesTheScreenAtOnce) {
+  HWND quick = child_by_caption(hwnd_, L"快速安装");
+  ASSERT_NE(quick, nullptr);
+  // The click of 快速安装 as the mouse gives it; its handler runs inside this call.
+  SendMessageW(quick, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(quick, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  ASSERT_EQ(seen.pages.size(), std::size(kPagesInTurn));
+
+  const WindowDescription& window = loaded_.window;
+  const ControlDescription* pages = find_control(window, ctl::xux);
+  ASSERT_NE(pages, nullptr);
+  HWND tab = FindWindowExW(hwnd_, nullptr, L"UIKIT.Tab", nullptr);
+  RECT client;
+  GetClientRect(tab, &client);
+  Pixels background = draw_into_pixels(client.right, client.bottom,
+                                       [&](HDC dc) { window_->copy_background(dc, tab, client); });
+  // The part of the page control inside the window.
+  const int seen_height = std::min<int>(client.bottom, window.height - pages->top);
+
+  for (std::size_t i = 0; i < seen.pages.size(); ++i) {
+    const int page = seen.pages[i];
+    const Pixels& screen = seen.screens[i];
+    ASSERT_EQ(screen.width, window.width);
+    auto differs = [&](int x, int y) { return screen.at(pages->left + x, pages->top + y) != background.at(x, y); };
+    auto on_shown_control = [&](int x, int y) {
+      for (const ControlDescription& c : window.controls)
+        if (c.parent == ctl::xux && c.page == page && x >= c.left && x < c.left + c.width && y >= c.top &&
+            y < c.top + c.height)
+          return true;
+      return false;
+    };
+    for (const ControlDescription& c : window.controls) {
+      if (c.parent != ctl::xux || c.page == 0) continue;
+      int drawn = 0, stale = 0;
+      for (int y = std::max(c.top, 0); y < std::min(c.top + c.height, seen_height); ++y)
+        for (int x = std::max(c.left, 0); x < std::min(c.left + c.width, pages->width); ++x) {
+          if (!differs(x, y)) continue;
+          if (c.page == page) ++drawn;
+          else if (!on_shown_control(x, y)) ++stale;
+        }
+      char what[96];
+      std::snprintf(what, sizeof what, "page %d shown (change %zu), control 0x%08X of page %d", page, i + 1,
+                    static_cast<unsigned>(c.number), static_cast<int>(c.page));
+      if (c.page == page)
+        EXPECT_GT(drawn, 20) << what << ": not drawn on the screen";
+      else
+        EXPECT_EQ(stale, 0) << what << ": still on the screen";
+    }
+  }
 }
 
 TEST_F(WindowTest, TicksDisabledAndTextsReadThroughTheRunTime) {
