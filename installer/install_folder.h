@@ -6,6 +6,11 @@
 // The text now in the folder box ("" when it gives none).
 Text read_install_folder();
 
+// A folder text that is not a full path (is_full_path) is made full against the current folder
+// and written back into the folder box, so that every later step, and everything registered,
+// names the same place. A full text stays exactly as typed, and an empty one stays empty.
+void make_install_folder_full();
+
 // Folder text + "\kelvaro.zip": the temporary copy of the embedded archive.
 Text temporary_archive_path();
 // Folder text + "\Vantiro.exe": the installed application.

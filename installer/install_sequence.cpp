@@ -15,6 +15,7 @@ namespace {
 enum class ArchiveAfterwards { remove, keep };
 
 void install(ArchiveAfterwards archive_afterwards) {
+  make_install_folder_full();
   if (!path_exists(read_install_folder())) create_folder(read_install_folder());
   set_control_property(kMainWindow, ctl::xux, prop::page, -1, 3);
 

@@ -8,11 +8,16 @@
 #include "ui/window_numbers.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  if (!runtime_start()) return -1;
+#ifdef VANTIRO_TEST_COM_APARTMENT_TAKEN
+  // Test build: COM already initialised on this thread in the multithreaded apartment, so OLE
+  // cannot start.
+  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+#endif
+  runtime_start();
   {
     LoadedDescription loaded = load_stored_window(installer_window_block(), kMainWindow);
     InstallerWindow window(loaded, installer_handler);
-    if (!window.load()) report_window_not_loaded();
+    if (!window.load()) report_window_not_loaded(window.load_failure());
     window.run();
   }
   quit_program(0);

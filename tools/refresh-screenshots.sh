@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 tools/build-all.sh >/dev/null
-[ -d build/wine/prefix64/drive_c ] || tools/wine-prefix.sh
+tools/wine-prefix.sh
 work=build/win64/ui-e2e
 bash tests/e2e/ui_window.sh build/win64/VantiroSetup.exe build/win64/tests/ui_probe.exe "$work"
 install_work=build/win64/install-e2e

@@ -5,9 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/wine-env.sh"
 exe="$root/build/win64/VantiroSetup.exe"
-[ -d "$WINEPREFIX/drive_c" ] || "$root/tools/wine-prefix.sh"
+"$root/tools/wine-prefix.sh" >/dev/null
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$WINE" "$exe"
+  # On the user's own display: no time limit.
+  exec "$VANTIRO_WINE_LOADER" "$exe"
 fi
 shot="$root/build/screenshot-run.png"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -32,16 +32,32 @@ locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || localedef -i zh_CN -f UTF-8 zh
 src="$root/build/deps"
 if [ ! -f "$src/zlib/contrib/minizip/unzip.c" ]; then
   mkdir -p "$src/apt/lists/partial" "$src/dl"
-  cat > "$src/apt/sources.list" <<LIST
-deb-src http://deb.debian.org/debian bookworm main
-LIST
+  # The source entries mirror the machine's own package entries (its mirror or proxy, its
+  # suites and components), as apt itself reads them from sources.list and the .sources files.
+  apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' 'Target-Of: deb' |
+    awk '$1 == "deb" && !seen[$2 " " $3 " " $4]++ { print "deb-src " $2 " " $3 " " $4 }' > "$src/apt/sources.list"
+  if [ ! -s "$src/apt/sources.list" ]; then
+    echo "setup: this machine's apt configuration has no deb entry to take the zlib source from" >&2
+    exit 1
+  fi
+  echo "setup: zlib source from:"; sed 's/^/  /' "$src/apt/sources.list"
   aptopts=(-o Dir::Etc::SourceList="$src/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
            -o Dir::State::Lists="$src/apt/lists" -o Dir::Cache="$src/apt/cache" -o APT::Sandbox::User=root)
   mkdir -p "$src/apt/cache/archives/partial"
   apt-get "${aptopts[@]}" update -qq
-  (cd "$src/dl" && apt-get "${aptopts[@]}" source --download-only zlib >/dev/null)
+  # The newest version first; a mirror may list a version whose files it does not hold.
+  dsc=""
+  for v in $(apt-cache "${aptopts[@]}" showsrc zlib | sed -n 's/^Version: //p' | sort -urV); do
+    rm -rf "$src/dl" && mkdir -p "$src/dl"
+    if (cd "$src/dl" && apt-get "${aptopts[@]}" source --download-only "zlib=$v" >/dev/null 2>&1); then
+      dsc=$(ls "$src"/dl/zlib_*.dsc) && break
+    fi
+    echo "setup: zlib $v cannot be fetched from these entries; trying an older version"
+  done
+  [ -n "$dsc" ] || { echo "setup: no version of the zlib source could be fetched" >&2; exit 1; }
+  echo "setup: zlib source $(basename "$dsc")"
   rm -rf "$src/zlib-extract" && mkdir -p "$src/zlib-extract"
-  (cd "$src/zlib-extract" && dpkg-source --no-check -x "$src"/dl/zlib_*.dsc zlib >/dev/null)
+  (cd "$src/zlib-extract" && dpkg-source --no-check -x "$dsc" zlib >/dev/null)
   rm -rf "$src/zlib" && mv "$src/zlib-extract/zlib" "$src/zlib" && rm -rf "$src/zlib-extract"
 fi
 echo "setup: dependencies ready"

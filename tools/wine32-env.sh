@@ -5,6 +5,6 @@
 _vantiro_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export VANTIRO_WINEPREFIX="${VANTIRO_WINEPREFIX32:-$_vantiro_root/build/wine/prefix32}"
 export VANTIRO_WINEARCH=win32
-export WINE=/usr/lib/wine/wine
+export VANTIRO_WINE_LOADER=/usr/lib/wine/wine
 export WINESERVER=/usr/lib/wine/wineserver64
 . "$_vantiro_root/tools/wine-env.sh"

@@ -5,11 +5,15 @@
 template <typename F>
 bool GdiPlus::bind(F& f, const char* name) {
   f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_.get(), name)));
+  if (!f && failure_.empty()) failure_ = std::string("gdiplus.dll 缺少 ") + name;
   return f != nullptr;
 }
 
 GdiPlus::GdiPlus() : module_(load_system_dll("gdiplus.dll")) {
-  if (!module_) return;
+  if (!module_) {
+    failure_ = "载入 gdiplus.dll 失败（系统错误 " + std::to_string(GetLastError()) + "）";
+    return;
+  }
   bool all = bind(startup_, "GdiplusStartup") & bind(shutdown_, "GdiplusShutdown") &
              bind(CreateFromHDC, "GdipCreateFromHDC") & bind(DeleteGraphics, "GdipDeleteGraphics") &
              bind(SetSmoothingMode, "GdipSetSmoothingMode") &
@@ -25,7 +29,9 @@ GdiPlus::GdiPlus() : module_(load_system_dll("gdiplus.dll")) {
              bind(FillPath, "GdipFillPath");
   if (!all) return;
   gp::StartupInput input;
-  started_ = startup_(&token_, &input, nullptr) == gp::Ok;
+  gp::Status status = startup_(&token_, &input, nullptr);
+  started_ = status == gp::Ok;
+  if (!started_) failure_ = "GdiplusStartup 失败（状态 " + std::to_string(status) + "）";
 }
 
 GdiPlus::~GdiPlus() {

@@ -6,6 +6,7 @@
 #include <objidl.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/handles.h"
 
@@ -41,6 +42,8 @@ class GdiPlus {
 
   // False when the DLL or one of its entry points is missing or the session did not start.
   bool ready() const { return started_; }
+  // Why it is not ready, for the run time's error box; empty when ready.
+  const std::string& failure() const { return failure_; }
 
   gp::Status(WINAPI* CreateFromHDC)(HDC, gp::Graphics**) = nullptr;
   gp::Status(WINAPI* DeleteGraphics)(gp::Graphics*) = nullptr;
@@ -70,6 +73,7 @@ class GdiPlus {
   Module module_;
   ULONG_PTR token_ = 0;
   bool started_ = false;
+  std::string failure_;
   gp::Status(WINAPI* startup_)(ULONG_PTR*, const gp::StartupInput*, void*) = nullptr;
   void(WINAPI* shutdown_)(ULONG_PTR) = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/runtime/codepage.h"
 #include "ui/description_lookup.h"
@@ -40,6 +42,12 @@ HICON icon_from_file(BytesView file) {
                                   LR_DEFAULTCOLOR);
 }
 
+// What failed, with the system's error number of the call that failed.
+Text with_system_error(std::string_view what) {
+  DWORD code = GetLastError();
+  return join_texts({what, "（系统错误 ", std::to_string(code), "）"});
+}
+
 }  // namespace
 
 InstallerWindow::InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers)
@@ -51,7 +59,14 @@ InstallerWindow::~InstallerWindow() {
   controls_.clear();
 }
 
+bool InstallerWindow::fail(Text what) {
+  load_failure_ = std::move(what);
+  return false;
+}
+
 bool InstallerWindow::load() {
+  // Every skin is drawn through GDI+: without it the window would show none of its controls.
+  if (!skin_->gdi().ready()) return fail(join_texts("GDI+ 启动失败：", skin_->gdi().failure()));
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
@@ -59,7 +74,8 @@ bool InstallerWindow::load() {
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   wc.lpszClassName = kClassName;
-  if (!GetClassInfoExW(instance, kClassName, &wc) && !RegisterClassExW(&wc)) return false;
+  if (!GetClassInfoExW(instance, kClassName, &wc) && !RegisterClassExW(&wc))
+    return fail(with_system_error("注册窗口类失败"));
 
   // Centred on the screen whatever place the description stores.
   int left = (GetSystemMetrics(SM_CXSCREEN) - description_.width) / 2;
@@ -70,17 +86,19 @@ bool InstallerWindow::load() {
   std::wstring caption = wide_from_cp936(description_.caption);
   hwnd_ = CreateWindowExW(ex_style, kClassName, caption.c_str(), style, left, top, description_.width,
                           description_.height, nullptr, nullptr, instance, this);
-  if (!hwnd_) return false;
+  if (!hwnd_) return fail(with_system_error("创建窗口失败"));
   register_window(description_.number, this);
   set_icon();
-  render_background();
-  create_title_buttons();
+  // Every paint of the window and its controls copies from the background.
+  if (!render_background()) return fail(with_system_error("创建窗口背景失败"));
+  if (!create_title_buttons()) return fail(with_system_error("创建标题栏按钮失败"));
 
   for (auto it = description_.controls.rbegin(); it != description_.controls.rend(); ++it) {
     std::unique_ptr<KitControl> control = make_kit_control(*this, *it);
     if (!control) continue;
     KitControl* parent = it->parent ? find(it->parent) : nullptr;
-    if (!control->create(parent ? parent->hwnd() : hwnd_)) return false;
+    if (!control->create(parent ? parent->hwnd() : hwnd_))
+      return fail(with_system_error(join_texts({"创建控件 ", it->name, " 失败"})));
     controls_.push_back(std::move(control));
   }
   // Stacking order: a control created earlier lies above the ones created after it, so the
@@ -187,10 +205,11 @@ void InstallerWindow::set_icon() {
 // The frame's picture of the whole window: the window skin, the title line with the icon, the
 // page skin of the page control under its area and the picture boxes that lie on the window.
 // Child controls copy their part of it.
-void InstallerWindow::render_background() {
+bool InstallerWindow::render_background() {
   HDC screen = GetDC(hwnd_);
   background_ = std::make_unique<BackBuffer>(screen, description_.width, description_.height);
   ReleaseDC(hwnd_, screen);
+  if (!background_->ready()) return false;
   HDC dc = background_->dc();
 
   RECT all{0, 0, description_.width, description_.height};
@@ -218,12 +237,13 @@ void InstallerWindow::render_background() {
     draw_text(dc, skin_->font(font_setting(*frame, 24)), RGB(255, 255, 255), title,
               text_setting(*frame, 33), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
+  return true;
 }
 
-void InstallerWindow::create_title_buttons() {
+bool InstallerWindow::create_title_buttons() {
   const ControlDescription* frame = first_of_type(description_, ControlType::窗口EX);
   const ImageSet* buttons = frame ? image_setting(*frame, 14) : nullptr;
-  if (!buttons) return;
+  if (!buttons) return true;
   static const char* const captions[2] = {"最小化", "关闭"};
   const std::int32_t identifiers[2] = {-3, -1};
   for (int i = 0; i < 2; ++i) {
@@ -238,11 +258,11 @@ void InstallerWindow::create_title_buttons() {
     d.height = kTitleButtonSize;
     d.left = description_.width - (2 - i) * kTitleButtonSize;
     auto button = std::make_unique<KitTitleButton>(*this, d, images, identifiers[i]);
-    if (button->create(hwnd_)) {
-      ShowWindow(button->hwnd(), SW_SHOWNA);
-      controls_.push_back(std::move(button));
-    }
+    if (!button->create(hwnd_)) return false;
+    ShowWindow(button->hwnd(), SW_SHOWNA);
+    controls_.push_back(std::move(button));
   }
+  return true;
 }
 
 LRESULT InstallerWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -29,8 +29,9 @@ class InstallerWindow : public WindowHost {
 
   // Creates the window hidden and centred, its controls in the reverse of the stored order,
   // raises the created event, then shows the window on its first page. False when the window
-  // could not be created.
+  // could not be built or drawn; load_failure() then says what failed.
   bool load();
+  const Text& load_failure() const { return load_failure_; }
   // Runs the message loop until the window is gone; Esc sends it a close request.
   void run();
 
@@ -50,10 +51,12 @@ class InstallerWindow : public WindowHost {
   static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   KitControl* find(std::uint32_t control) const;
-  void render_background();
-  void create_title_buttons();
+  bool render_background();
+  bool create_title_buttons();
   void set_icon();
   bool esc_closes(const MSG& msg) const;
+  // Notes what failed for load_failure(); gives false.
+  bool fail(Text what);
 
   const WindowDescription& description_;
   HandlerLookup handlers_;
@@ -63,4 +66,5 @@ class InstallerWindow : public WindowHost {
   ControlDescription title_button_descriptions_[2];
   Icon icon_;
   std::unique_ptr<BackBuffer> background_;
+  Text load_failure_;
 };

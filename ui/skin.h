@@ -73,6 +73,8 @@ class BackBuffer {
   BackBuffer(const BackBuffer&) = delete;
   BackBuffer& operator=(const BackBuffer&) = delete;
   HDC dc() const { return dc_; }
+  // False when the system gave no memory DC or bitmap for it.
+  bool ready() const { return dc_ && bitmap_; }
   void present(HDC target) const;
 
  private:

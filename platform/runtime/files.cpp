@@ -17,6 +17,17 @@ std::int32_t file_length(const Text& path) {
   return static_cast<std::int32_t>(data.nFileSizeLow);
 }
 
+Text full_path_of(const Text& path) {
+  // The first call gives the size the full path needs, the terminating zero included.
+  const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return Text();
+  Text full(needed, '\0');
+  const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return Text();
+  full.resize(length);
+  return full;
+}
+
 bool save_bytes_to_file(const Text& path, const BytesView& bytes) {
   if (path.empty()) return false;
   FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

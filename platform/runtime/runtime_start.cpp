@@ -3,23 +3,24 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "fatal_error.h"
 #include "process.h"
 
 namespace {
 bool ole_started = false;
 }
 
-bool runtime_start() {
+void runtime_start() {
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (FAILED(OleInitialize(nullptr))) return false;
+  HRESULT ole = OleInitialize(nullptr);
+  if (FAILED(ole)) fatal_runtime_message(join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole)));
   ole_started = true;
   Text folder = installer_folder();
   // A drive root needs its backslash back to name the root rather than the drive's current folder.
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';
   SetCurrentDirectoryA(folder.c_str());
-  return true;
 }
 
 void runtime_release() {

@@ -11,9 +11,8 @@ set -uo pipefail
 setup=$1 damaged_setup=$2 probe=$3 marker=$4 archive=$5 work=$6
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/wine-env.sh"
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+. "$root/tests/e2e/harness.sh"
+on_a_display "$0" "$@"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 for f in "$setup" "$damaged_setup" "$probe" "$marker" "$archive"; do
@@ -21,14 +20,6 @@ for f in "$setup" "$damaged_setup" "$probe" "$marker" "$archive"; do
 done
 . "$root/tests/e2e/window_driver.sh"
 . "$root/tests/e2e/frames.sh"
-
-drive_c="$WINEPREFIX/drive_c"
-user_dir=$(vantiro_wine_user_dir)
-docs_win="C:\\users\\$VANTIRO_WINE_USER\\Documents"
-uninstall_key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\kelvaro'
-run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
-desktop_link="$user_dir/Desktop/Vantiro.lnk"
-group="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro"
 
 # The installers run from a folder of their own on C:, as a downloaded copy would: their
 # current folder is then C:\vt-e2e-setup, so "\kelvaro.zip" of an empty folder text is C:\kelvaro.zip.
@@ -38,9 +29,6 @@ cp "$setup" "$setup_dir/VantiroSetup.exe"
 cp "$damaged_setup" "$setup_dir/VantiroSetupDamaged.exe"
 exe="$setup_dir/VantiroSetup.exe"
 
-# A Windows path below C: as a path on this side.
-unix_of() { local p=${1#C:\\}; echo "$drive_c/${p//\\//}"; }
-
 # Folders that the scenarios install into.
 default_folder="$docs_win\\Vantiro"
 spaced_folder='C:\Program Files\Vantiro E2E'
@@ -48,39 +36,8 @@ chinese_folder="$docs_win\\万提罗"
 missing_parent_folder='C:\vt-e2e-missing\新建\Vantiro'
 
 # What the application archive holds, read on this side.
-archive_names=$(unzip -Z1 "$archive" | sort)
-file_version=$(unzip -p "$archive" Vantiro.exe |
-  LC_ALL=C grep -aoP 'F\x00i\x00l\x00e\x00V\x00e\x00r\x00s\x00i\x00o\x00n\x00\x00\x00(\x00\x00)?(?:[0-9.]\x00)+' |
-  head -n 1 | tr -d '\0' | sed 's/^FileVersion//')
-exe_size=$(unzip -Z -l "$archive" Vantiro.exe | awk '{print $4; exit}')
+read_archive "$archive"
 
-reg_q() { "$WINE" reg query "$@" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r'; }
-entry_values() { reg_q "$uninstall_key" | sed -n 's/^    //p'; }
-run_value() { reg_q "$run_key" /v kelvaro | sed -n 's/^    kelvaro    REG_SZ    //p'; }
-listed() { "$WINE" uninstaller --list 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' | grep -qx 'kelvaro|||Vantiro'; }
-lnk_target() { lnkinfo -c windows-936 "$1" 2>/dev/null | sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p'; }
-
-# The uninstall entry holds exactly the nine values for an install into folder $1: paths that
-# Windows runs in quotes, DisplayIcon unquoted, the whole FileVersion, EstimatedSize 2292 (0x8f4).
-entry_is() {
-  local f=$1 values expected
-  values=$(entry_values)
-  expected=$(printf '%s\n' \
-    "DisplayIcon    REG_SZ    $f\\Vantiro.exe" \
-    "DisplayName    REG_SZ    Vantiro" \
-    "DisplayVersion    REG_SZ    $file_version" \
-    "EstimatedSize    REG_DWORD    0x8f4" \
-    "NoModify    REG_DWORD    0x1" \
-    "NoRepair    REG_DWORD    0x1" \
-    "Publisher    REG_SZ    Merrowby" \
-    "UninstallString    REG_SZ    \"$f\\Uninstall.exe\"" | sort)
-  if [ "$(grep -c . <<<"$values")" = 9 ] && grep -Eq '^\(.*\)    REG_SZ    $' <<<"$values" &&
-     [ "$(grep -v '^(' <<<"$values" | sort)" = "$expected" ]; then
-    return 0
-  fi
-  echo "    the entry holds:"; sed 's/^/      /' <<<"$values"
-  return 1
-}
 nothing_registered() {
   local why=""
   reg_q "$uninstall_key" | grep -q . && why+=" uninstall-key"
@@ -90,17 +47,7 @@ nothing_registered() {
   [ -e "$group" ] && why+=" programs-group"
   [ -z "$why" ] || { echo "    left:$why"; return 1; }
 }
-# Every entry of the archive is in folder $1 (a path on this side) with the archive's bytes.
-unpacked() {
-  local n
-  for n in $archive_names; do
-    unzip -p "$archive" "$n" | cmp -s - "$1/$n" || { echo "    $n differs or is missing"; return 1; }
-  done
-}
-only_archive_files() { [ "$(ls -A "$1" | sort)" = "$archive_names" ]; }
-links_to() { # both links name the installed executable of folder $1, unquoted
-  [ "$(lnk_target "$desktop_link")" = "$1\\Vantiro.exe" ] && [ "$(lnk_target "$group/Vantiro.lnk")" = "$1\\Vantiro.exe" ]
-}
+unpacked() { unpacked_from "$1" "$archive"; }
 # The process ids of programs whose command line on this side is exactly $1.
 processes_of() { ps -eo pid=,args= | while read -r id args; do [ "$args" = "$1" ] && echo "$id"; done; }
 running() { [ -n "$(processes_of "$1")" ]; }
@@ -110,8 +57,7 @@ end_app() { # ends the application that "立即体验" started, by its process i
 }
 
 clean() {
-  "$WINE" reg delete "$uninstall_key" /f >/dev/null 2>&1
-  "$WINE" reg delete "$run_key" /v kelvaro /f >/dev/null 2>&1
+  forget_install
   rm -rf "$desktop_link" "$group" "$(unix_of "$default_folder")" "$(unix_of "$spaced_folder")" \
     "$(unix_of "$chinese_folder")" "$drive_c/vt-e2e-missing" "$drive_c/kelvaro.zip" \
     "$drive_c/Program.exe" "$drive_c/Program.exe.started"
@@ -150,8 +96,6 @@ launch() { # "立即体验": the installer ends; its exit code goes to exit_code
   click "${LAUNCH[@]}"
   if ended; then wait "$pid"; exit_code=$?; pid=""; fi
 }
-# The check holds within $1 seconds.
-within() { local end=$((SECONDS + $1)); shift; until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
 box_line=""
 error_box_shown() { box_line=$("$WINE" "$probe" box 错误 2>/dev/null | tr -d '\r' | head -n 1); [ -n "$box_line" ]; }
 # A failed install: the box titled "错误" owned by the window says $1; the window stays on the
@@ -190,7 +134,7 @@ expect "no kelvaro.zip once the click has returned; nothing else in the folder" 
 expect "the nine uninstall values, exactly" entry_is "$default_folder"
 expect "wine uninstaller --list shows the entry" listed
 expect "both links name the installed Vantiro.exe" links_to "$default_folder"
-expect "the Run value names it, in quotes" [ "$(run_value)" = "\"$default_folder\\Vantiro.exe\"" ]
+expect "the Run value names it, in quotes" run_value_names "$default_folder"
 at 5 5  # pointer off the controls for the screenshot
 sleep 0.3
 shot page4.png
@@ -216,8 +160,10 @@ un_ended() { ! kill -0 "$un_pid" 2>/dev/null; }
 expect "the uninstall run ends" within 30 un_ended
 kill "$un_pid" 2>/dev/null; wait "$un_pid" 2>/dev/null
 expect "the entry, the Run value and both links are gone" nothing_registered
-expect "the application's files are gone, Uninstall.exe waits for the restart" \
-  [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
+# Uninstall.exe may still be ending after wine's uninstaller has returned.
+only_uninstaller_left() { [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]; }
+if ! within 30 only_uninstaller_left; then echo "    the folder holds: $(ls -A "$folder_unix" 2>&1 | tr '\n' ' ')"; fi
+expect "the application's files are gone, Uninstall.exe waits for the restart" only_uninstaller_left
 "$WINE" wineboot -r >/dev/null 2>&1
 expect "after a restart of the prefix the install folder is gone" eventually test ! -e "$folder_unix"
 
@@ -252,7 +198,7 @@ expect "the finished page shows" settled_within 60 on_page4
 expect "every archive entry is unpacked into 万提罗" unpacked "$folder_unix"
 expect "the nine uninstall values, exactly (DisplayVersion read through the Chinese path)" entry_is "$chinese_folder"
 expect "both links name the installed Vantiro.exe" links_to "$chinese_folder"
-expect "the Run value names it, in quotes" [ "$(run_value)" = "\"$chinese_folder\\Vantiro.exe\"" ]
+expect "the Run value names it, in quotes" run_value_names "$chinese_folder"
 expect "kelvaro.zip waits on the finished page" test -f "$folder_unix/kelvaro.zip"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
@@ -274,7 +220,7 @@ expect "the finished page shows" settled_within 60 on_page4
 expect "every archive entry is unpacked, no kelvaro.zip" all "unpacked \"\$folder_unix\"" "only_archive_files \"\$folder_unix\""
 expect "the nine uninstall values: UninstallString quoted, DisplayIcon not" entry_is "$spaced_folder"
 expect "the links name the executable, unquoted" links_to "$spaced_folder"
-expect "the Run value is quoted" [ "$(run_value)" = "\"$spaced_folder\\Vantiro.exe\"" ]
+expect "the Run value is quoted" run_value_names "$spaced_folder"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
 expect "Vantiro.exe runs from the folder with spaces" within 15 running "$spaced_folder\\Vantiro.exe"
@@ -367,5 +313,4 @@ expect "the close button ends the installer" ended
 stop
 
 echo
-echo "install_e2e: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+summary install_e2e

@@ -7,13 +7,10 @@ set -uo pipefail
 exe=$1 probe=$2 work=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/wine-env.sh"
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+. "$root/tests/e2e/harness.sh"
+on_a_display "$0" "$@"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-drive_c="$WINEPREFIX/drive_c"
-docs_win="C:\\users\\$VANTIRO_WINE_USER\\Documents\\"
 . "$root/tests/e2e/window_driver.sh"
 trap 'stop' EXIT
 
@@ -29,7 +26,7 @@ expect "page 1 shows 快速安装, the ticked box, the link, 自定义安装 and
   all "visible 快速安装" "visible 阅读并接受" "ticked 阅读并接受" "visible 用户许可协议" "visible 自定义安装" "visible UIKIT选择框" "unticked UIKIT选择框"
 expect "page 2 controls hidden" all "hidden 浏览" "hidden 返回" "hidden 立即安装" "hidden 创建桌面图标" "hidden 安装位置："
 expect "快速安装 enabled at start" enabled 快速安装
-expect "default folder: documents + Vantiro" [ "$(folder_text)" = "${docs_win}Vantiro" ]
+expect "default folder: documents + Vantiro" [ "$(folder_text)" = "${docs_win}\\Vantiro" ]
 shot page1.png
 expect "the frame's skin and title line are drawn (blue band)" eventually all "bluish 300 15" "bluish 450 120"
 expect "the page area is white" all "whitish 30 270" "whitish 530 270"
@@ -61,7 +58,7 @@ key End
 xdotool type --delay 50 "2"
 sleep 0.3
 probe
-expect "typing reaches the folder box" settled folder_is "${docs_win}Vantiro2"
+expect "typing reaches the folder box" settled folder_is "${docs_win}\\Vantiro2"
 expect "开机启动 unticked by a click" settled unticked 开机启动
 click "${BACK[@]}"
 probe
@@ -70,7 +67,7 @@ click "${DIY[@]}"
 probe
 expect "diy opens page 2" settled visible 立即安装
 expect "diy flipped its tick" ticked UIKIT选择框
-expect "folder as left" [ "$(folder_text)" = "${docs_win}Vantiro2" ]
+expect "folder as left" [ "$(folder_text)" = "${docs_win}\\Vantiro2" ]
 expect "options as left" all "unticked 开机启动" "ticked 创建桌面图标" "ticked 创建程序菜单组"
 click "${BACK[@]}"
 
@@ -122,7 +119,7 @@ expect "cancel leaves the folder box unchanged" [ "$(folder_text)" = "$before" ]
 browse_and 1
 expect "a drive root (Z:\\) gives Z:\\Vantiro" settled folder_is "Z:\\Vantiro"
 browse_and 3
-expect "a folder (documents) gives it + \\Vantiro" settled folder_is "${docs_win}Vantiro"
+expect "a folder (documents) gives it + \\Vantiro" settled folder_is "${docs_win}\\Vantiro"
 click "${BACK[@]}"
 
 echo "== Esc with Ctrl held does not close; Esc does"
@@ -217,5 +214,4 @@ stop
 rm -rf "$planted"
 
 echo
-echo "ui_window: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary ui_window

@@ -1,5 +1,6 @@
 # The stored window description on Windows: the host round-trip tests again (code page 936
-# through the Windows conversions), and start-up with good and damaged blocks.
+# through the Windows conversions), and start-up with good and damaged blocks and with the
+# run time's or the kit's start failing.
 add_executable(description_format_win_test
   ${CMAKE_CURRENT_LIST_DIR}/../host/description_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../host/description_format_fixture.cpp)
@@ -38,8 +39,16 @@ if(TARGET VantiroSetup)
     vantiro_embed_bytes_value(VantiroSetup${name} vantiro_window_block ${file})
   endforeach()
 
+  # The installer with COM already initialised on its thread in the other apartment mode, so
+  # that OLE cannot start.
+  add_executable(VantiroSetupComTaken WIN32 ${CMAKE_SOURCE_DIR}/installer/main.cpp)
+  target_compile_definitions(VantiroSetupComTaken PRIVATE VANTIRO_TEST_COM_APARTMENT_TAKEN)
+  target_link_libraries(VantiroSetupComTaken PRIVATE vantiro_installer)
+  vantiro_embed_installer_window(VantiroSetupComTaken)
+
   add_executable(damaged_installer_test ${CMAKE_CURRENT_LIST_DIR}/damaged_installer_test.cpp)
   target_link_libraries(damaged_installer_test PRIVATE vantiro_error_box_watch)
-  add_dependencies(damaged_installer_test VantiroSetupCutBlock VantiroSetupNoWindow)
+  add_dependencies(damaged_installer_test VantiroSetupCutBlock VantiroSetupNoWindow VantiroSetupComTaken
+                   VantiroSetup)
   vantiro_wine_test(damaged_installer_test)
 endif()

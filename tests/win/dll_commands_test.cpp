@@ -112,11 +112,13 @@ void expect_fatal_binding(const char* dll, const char* function) {
   ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   KernelHandle process(pi.hProcess), thread(pi.hThread);
 
-  // The box, once its text is filled in.
+  // The box, once its text is filled in. Under an emulated 32-bit Wine the probe alone takes
+  // a minute or more to start, so the wait is generous; it ends early when the probe ends.
   std::wstring expected = wide_from_cp936(dll_command_error({dll, function}));
   HWND box = nullptr;
   std::wstring texts;
-  for (int i = 0; i < 600; ++i) {
+  constexpr int kBoxWaitSteps = 3000;  // of 100 ms: five minutes
+  for (int i = 0; i < kBoxWaitSteps; ++i) {
     if (WaitForSingleObject(process.get(), 100) == WAIT_OBJECT_0) break;
     box = find_error_box(pi.dwProcessId);
     if (box && (texts = window_texts(box)).find(expected) != std::wstring::npos) break;
@@ -127,7 +129,8 @@ void expect_fatal_binding(const char* dll, const char* function) {
   EXPECT_NE(texts.find(L"运行时出错!"), std::wstring::npos);
 
   PostMessageW(box, WM_COMMAND, IDOK, 0);
-  ASSERT_EQ(WaitForSingleObject(process.get(), 30000), WAIT_OBJECT_0);
+  constexpr DWORD kExitWaitMs = 120000;
+  ASSERT_EQ(WaitForSingleObject(process.get(), kExitWaitMs), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeProcess(process.get(), &code);
   EXPECT_EQ(code, static_cast<DWORD>(-1));

@@ -48,7 +48,9 @@ class FakeMainWindow : public WindowHost {
   }
 
   void set_property(std::uint32_t control, int property, int, const Value& value) override {
-    if (control == ctl::xux && property == prop::page) {
+    if (control == ctl::编辑框1 && property == prop::content) {
+      folder = value.to_text();
+    } else if (control == ctl::xux && property == prop::page) {
       pages_set.push_back(value.to_int());
       if (value.to_int() >= 1 && value.to_int() <= 4) page = value.to_int();
     } else if (control == ctl::进度条EX1 && property == prop::position) {

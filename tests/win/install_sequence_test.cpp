@@ -127,6 +127,65 @@ TEST_F(InstallSequence, AnExistingInstallIsOverwritten) {
   EXPECT_TRUE(box_texts().empty());
 }
 
+// The current folder for a test, put back afterwards.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const Text& folder) {
+    GetCurrentDirectoryA(MAX_PATH, before_);
+    SetCurrentDirectoryA(folder.c_str());
+  }
+  ~CurrentFolder() { SetCurrentDirectoryA(before_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  char before_[MAX_PATH] = {};
+};
+
+struct FolderTextCase {
+  Text typed;
+  Text installed;  // the folder box after the click, where the files go and what is registered
+};
+
+// A folder text that is not a full path is made full against the current folder before the
+// install begins and written back into the box, so the uninstall entry, the Run value and the
+// links name the files wherever Windows runs them from. Full texts stay exactly as typed.
+TEST_F(InstallSequence, EveryFolderTextIsRegisteredAsAFullPath) {
+  const Text cwd = fresh_folder(kBase + "\\cwd");
+  CurrentFolder current(cwd);
+  const FolderTextCase cases[] = {
+      {"rel", cwd + "\\rel"},
+      {".\\sub", cwd + "\\sub"},
+      {"\\vantiro-sequence\\rooted", "C:\\vantiro-sequence\\rooted"},
+      {"C:drive-relative", cwd + "\\drive-relative"},
+      {kBase + "\\with space", kBase + "\\with space"},
+      {kBase + "\\万提罗", kBase + "\\万提罗"},
+      {kBase + "\\trailing\\", kBase + "\\trailing\\"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    clear_install_state();
+    FakeMainWindow window(c.typed);
+    on_install_now_clicked();
+
+    EXPECT_EQ(window.folder, c.installed);
+    EXPECT_EQ(window.pages_set, (std::vector<std::int32_t>{3, 4}));
+    const Text exe = c.installed + "\\Vantiro.exe";
+    EXPECT_TRUE(file_exists(exe));
+    auto values = read_key(kUninstallKey);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->at("DisplayIcon").text(), exe);
+    EXPECT_EQ(values->at("UninstallString").text(), "\"" + c.installed + "\\Uninstall.exe\"");
+    EXPECT_FALSE(values->at("DisplayVersion").text().empty());
+    EXPECT_EQ(read_value(kRunKey, "kelvaro")->text(), "\"" + exe + "\"");
+    // The shell link keeps the path as the shell reads it: a doubled separator made single.
+    EXPECT_EQ(link_target(desktop_link()), std::optional<Text>(replace_in_text(exe, "\\\\", "\\")));
+    EXPECT_TRUE(box_texts().empty());
+    on_main_window_destroyed();
+    EXPECT_FALSE(file_exists(c.installed + "\\kelvaro.zip"));
+  }
+}
+
 // Two new levels typed: the folder cannot be made, so the archive is not written and nothing
 // is unpacked or registered. The user is told, and the window stays on the progress page.
 TEST_F(InstallSequence, AFolderWhoseParentIsMissingIsReportedAndNothingIsInstalled) {
@@ -175,6 +234,7 @@ TEST_F(InstallSequence, AnEmptyFolderTextIsReportedAndItsArchiveRemoved) {
     auto shown = boxes.boxes();
     ASSERT_EQ(shown.size(), boxes_before + 1);
     EXPECT_TRUE(starts_with(shown.back().text, "安装失败：无法创建或写入安装文件夹。"));
+    EXPECT_EQ(window.folder, "");
     EXPECT_EQ(file_exists("C:\\kelvaro.zip"), !quick);
     on_main_window_destroyed();
     EXPECT_FALSE(file_exists("C:\\kelvaro.zip"));

@@ -16,4 +16,7 @@ LoadedDescription load_stored_window(BytesView block, std::uint32_t window_numbe
   report_window_not_loaded();
 }
 
-void report_window_not_loaded() { fatal_runtime_message("载入启动窗口失败"); }
+void report_window_not_loaded(const Text& what_failed) {
+  if (what_failed.empty()) fatal_runtime_message("载入启动窗口失败");
+  fatal_runtime_message(join_texts({"载入启动窗口失败", "\r\n", what_failed}));
+}

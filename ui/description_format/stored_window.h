@@ -15,5 +15,6 @@ inline BytesView installer_window_block() { return bytes_value_of(vantiro_window
 // holds no such window or one that cannot be built.
 LoadedDescription load_stored_window(BytesView block, std::uint32_t window_number);
 
-// For the window builder: the window from a loaded description could not be created.
-[[noreturn]] void report_window_not_loaded();
+// For the window builder: the window from a loaded description could not be created. What
+// failed, when given, stands on its own line after "载入启动窗口失败".
+[[noreturn]] void report_window_not_loaded(const Text& what_failed = {});
