@@ -20,6 +20,7 @@ using ARGB = std::uint32_t;
 constexpr Status Ok = 0;
 constexpr int UnitPixel = 2;
 constexpr int SmoothingModeAntiAlias = 4;
+constexpr int InterpolationModeNearestNeighbor = 5;
 constexpr int InterpolationModeHighQualityBicubic = 7;
 constexpr int PixelOffsetModeHalf = 4;
 constexpr int FillModeAlternate = 0;

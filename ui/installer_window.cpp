@@ -202,8 +202,9 @@ void InstallerWindow::set_icon() {
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
 }
 
-// The frame's picture of the whole window: the window skin, the title line with the icon, and
-// the page skin of the page control under its area. Child controls copy their part of it.
+// The frame's picture of the whole window: the window skin, the title line with the icon, the
+// page skin of the page control under its area and the picture boxes that lie on the window.
+// Child controls copy their part of it.
 bool InstallerWindow::render_background() {
   HDC screen = GetDC(hwnd_);
   background_ = std::make_unique<BackBuffer>(screen, description_.width, description_.height);
@@ -227,6 +228,9 @@ bool InstallerWindow::render_background() {
                    RECT{std::max<LONG>(pages->left, 1), pages->top, std::min<LONG>(pages->left + pages->width, all.right - 1),
                         std::min<LONG>(pages->top + pages->height - int_setting(*pages, 12, 40), all.bottom - 1)});
   }
+  for (const ControlDescription& c : description_.controls)
+    if (in_background_picture(c))
+      draw_picture_box(*skin_, dc, c, RECT{c.left, c.top, c.left + c.width, c.top + c.height});
   if (icon_) DrawIconEx(dc, 8, (kTitleBarHeight - 16) / 2, icon_.get(), 16, 16, 0, nullptr, DI_NORMAL);
   if (frame) {
     RECT title{30, 0, description_.width - 2 * kTitleButtonSize, kTitleBarHeight};

@@ -14,8 +14,14 @@ void KitPages::paint(HDC dc, const RECT& client) {
   const auto* list = pages ? std::get_if<std::vector<PageInfo>>(pages) : nullptr;
   if (!list) return;
   HFONT font = skin().font(font_setting(description_, 17));
+  // The part of the page control that the window shows: headers below its edge are not drawn.
+  RECT shown;
+  GetClientRect(GetParent(hwnd_), &shown);
+  MapWindowPoints(GetParent(hwnd_), hwnd_, reinterpret_cast<POINT*>(&shown), 2);
   for (std::size_t i = 0; i < list->size(); ++i) {
     RECT header{static_cast<LONG>(i) * width, client.bottom - strip, static_cast<LONG>(i + 1) * width, client.bottom};
+    RECT seen;
+    if (!IntersectRect(&seen, &header, &shown)) continue;
     {
       Canvas canvas(skin().gdi(), dc);
       canvas.nine(skin().image(set, 1), header, 3);

@@ -2,12 +2,21 @@
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 
-void KitPictureBox::paint(HDC dc, const RECT& client) {
-  Canvas canvas(skin().gdi(), dc);
-  canvas.image(skin().image(image_setting(description_, 13), 0), client);
-  const Setting* picture = find_setting(description_, 12);
+bool in_background_picture(const ControlDescription& box) {
+  return box.type == ControlType::图片框EX && box.parent == 0;
+}
+
+void draw_picture_box(Skin& skin, HDC dc, const ControlDescription& box, const RECT& place) {
+  Canvas canvas(skin.gdi(), dc);
+  canvas.image(skin.image(image_setting(box, 13), 0), place);
+  const Setting* picture = find_setting(box, 12);
   const auto* file = picture ? std::get_if<AssetFile>(picture) : nullptr;
-  if (file) canvas.image(skin().image(file->name), client);
+  if (file) canvas.image(skin.image(file->name), place);
+}
+
+void KitPictureBox::paint(HDC dc, const RECT& client) {
+  // On the window itself the box is part of the window's background picture, drawn there once.
+  if (!in_background_picture(description_)) draw_picture_box(skin(), dc, description_, client);
 }
 
 LRESULT KitPictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {

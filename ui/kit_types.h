@@ -78,7 +78,10 @@ class KitEditBox : public KitControl {
   bool focused_ = false;
 };
 
-// 图片框EX: a picture drawn over the box skin, stretched to the box.
+// 图片框EX: a picture drawn over the box skin, stretched to the box. A box on the window itself
+// never changes, so it is drawn once into the window's background picture.
+bool in_background_picture(const ControlDescription& box);
+void draw_picture_box(Skin& skin, HDC dc, const ControlDescription& box, const RECT& place);
 class KitPictureBox : public KitControl {
  public:
   using KitControl::KitControl;

@@ -87,8 +87,18 @@ Canvas::Canvas(GdiPlus& gdi, HDC dc) : gdi_(gdi) {
     return;
   }
   gdi_.SetSmoothingMode(g_, gp::SmoothingModeAntiAlias);
-  gdi_.SetInterpolationMode(g_, gp::InterpolationModeHighQualityBicubic);
   gdi_.SetPixelOffsetMode(g_, gp::PixelOffsetModeHalf);
+}
+
+void Canvas::draw(gp::Image* image, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+  // A piece drawn at its own size is copied pixel for pixel; only a stretched one is resampled.
+  // (Wine has no high-quality bicubic mode: it reports it as unimplemented and resamples anyway.)
+  int mode = w == sw && h == sh ? gp::InterpolationModeNearestNeighbor : gp::InterpolationModeHighQualityBicubic;
+  if (mode != interpolation_) {
+    gdi_.SetInterpolationMode(g_, mode);
+    interpolation_ = mode;
+  }
+  gdi_.DrawImageRectRectI(g_, image, x, y, w, h, sx, sy, sw, sh, gp::UnitPixel, nullptr, nullptr, nullptr);
 }
 
 Canvas::~Canvas() {
@@ -97,7 +107,10 @@ Canvas::~Canvas() {
 
 void Canvas::image(gp::Image* image, const RECT& d) {
   if (!g_ || !image) return;
-  gdi_.DrawImageRectI(g_, image, d.left, d.top, d.right - d.left, d.bottom - d.top);
+  UINT w = 0, h = 0;
+  gdi_.GetImageWidth(image, &w);
+  gdi_.GetImageHeight(image, &h);
+  draw(image, d.left, d.top, d.right - d.left, d.bottom - d.top, 0, 0, static_cast<int>(w), static_cast<int>(h));
 }
 
 void Canvas::nine(gp::Image* image, const RECT& d, int m) {
@@ -119,8 +132,7 @@ void Canvas::nine(gp::Image* image, const RECT& d, int m) {
       int w_src = sx[col + 1] - sx[col], h_src = sy[row + 1] - sy[row];
       int w_dst = dx[col + 1] - dx[col], h_dst = dy[row + 1] - dy[row];
       if (w_src <= 0 || h_src <= 0 || w_dst <= 0 || h_dst <= 0) continue;
-      gdi_.DrawImageRectRectI(g_, image, dx[col], dy[row], w_dst, h_dst, sx[col], sy[row], w_src, h_src,
-                              gp::UnitPixel, nullptr, nullptr, nullptr);
+      draw(image, dx[col], dy[row], w_dst, h_dst, sx[col], sy[row], w_src, h_src);
     }
 }
 

@@ -54,8 +54,12 @@ class Canvas {
   void fill_rounded(const RECT& r, float radius, gp::ARGB colour);
 
  private:
+  // The source part (sx, sy, sw, sh) of image into the destination part (x, y, w, h).
+  void draw(gp::Image* image, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
+
   GdiPlus& gdi_;
   gp::Graphics* g_ = nullptr;
+  int interpolation_ = -1;
 };
 
 // A code page 936 text in a font and colour (DrawTextW flags), background left as it is.

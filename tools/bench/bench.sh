@@ -48,7 +48,7 @@ finish() {
 }
 trap finish EXIT
 
-"$WINESERVER" -p  # stays up between the runs, as it would on a desktop
+"$WINESERVER" -p30 || true  # stays up between the runs (as on a desktop), 30 s after the last
 "$WINE" wineboot >/dev/null 2>&1
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -62,11 +62,11 @@ click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
 
 echo "== start-up: process start to the window created / mapped (ms), $pairs pairs"
 : >"$bench_dir/setup.txt"; : >"$bench_dir/popup.txt"
-"$clock" mapped 560 419 "$WINE" "$setup" >/dev/null   # warm-up, not counted
-"$clock" mapped 560 419 "$WINE" "$popup" >/dev/null
+"$clock" mapped 560 419 "$WINE" "$setup" >/dev/null || true  # warm-up, not counted
+"$clock" mapped 560 419 "$WINE" "$popup" >/dev/null || true
 for i in $(seq 1 "$pairs"); do
-  "$clock" mapped 560 419 "$WINE" "$setup" >>"$bench_dir/setup.txt"
-  "$clock" mapped 560 419 "$WINE" "$popup" >>"$bench_dir/popup.txt"
+  "$clock" mapped 560 419 "$WINE" "$setup" >>"$bench_dir/setup.txt" || echo "a start-up of the installer was not timed"
+  "$clock" mapped 560 419 "$WINE" "$popup" >>"$bench_dir/popup.txt" || echo "a start-up of the popup was not timed"
 done
 s_created=$(cut -d' ' -f1 "$bench_dir/setup.txt" | median) s_mapped=$(cut -d' ' -f2 "$bench_dir/setup.txt" | median)
 p_created=$(cut -d' ' -f1 "$bench_dir/popup.txt" | median) p_mapped=$(cut -d' ' -f2 "$bench_dir/popup.txt" | median)

@@ -44,7 +44,9 @@ static void end(pid_t pid) {
 }
 
 static int mapped(int width, int height, char** command) {
-  Display* display = XOpenDisplay(NULL);
+  /* A busy X server may refuse a connection for a moment. */
+  Display* display = NULL;
+  for (int attempt = 0; attempt < 50 && !(display = XOpenDisplay(NULL)); ++attempt) usleep(100000);
   if (!display) {
     fprintf(stderr, "bench_clock: no X display\n");
     return 1;
