@@ -2,29 +2,64 @@
 
 #include "installer/install_folder.h"
 
-InstallFailure install_failure_of(UnzipFailure unzip_failure) {
-  switch (unzip_failure) {
-    case UnzipFailure::no_archive:
-    case UnzipFailure::destination: return InstallFailure::folder_not_writable;
-    case UnzipFailure::cannot_write: return InstallFailure::file_in_use;
-    case UnzipFailure::none:
-    case UnzipFailure::not_a_zip:
-    case UnzipFailure::damaged_entry: break;
+namespace {
+
+using Kind = InstallFailure::Kind;
+
+// The failure for what the system said about path; a reason without a text of its own gives
+// `otherwise` about the otherwise path.
+InstallFailure failure_of(FileFault fault, const Text& path, Kind in_use, Kind otherwise,
+                          const Text& otherwise_path) {
+  switch (fault) {
+    case FileFault::disk_full: return {Kind::disk_full, path};
+    case FileFault::path_too_long: return {Kind::path_too_long, path};
+    case FileFault::in_use: return {in_use, path};
+    case FileFault::access_denied: return {Kind::access_denied, path};
+    case FileFault::none:
+    case FileFault::other: break;
   }
-  return InstallFailure::archive_damaged;
+  return {otherwise, otherwise_path};
 }
 
-Text install_failure_message(InstallFailure failure) {
-  switch (failure) {
-    case InstallFailure::none: return Text();
-    case InstallFailure::folder_not_writable:
-      return join_texts({"安装失败：无法创建或写入安装文件夹。\r\n", read_install_folder()});
-    case InstallFailure::archive_damaged:
-      return "安装失败：安装包已损坏，请重新下载安装程序。";
-    case InstallFailure::file_in_use:
-      return join_texts({"安装失败：无法写入安装文件夹中的文件，文件可能正在使用中。"
-                         "请关闭 Vantiro 后重新安装。\r\n",
-                         read_install_folder()});
+}  // namespace
+
+InstallFailure archive_write_failure(FileFault fault) {
+  return failure_of(fault, temporary_archive_path(), Kind::archive_in_use,
+                    Kind::folder_not_writable, read_install_folder());
+}
+
+InstallFailure unpack_failure(const UnzipFailure& failure) {
+  switch (failure.cause) {
+    case UnzipCause::none: return {};
+    case UnzipCause::no_archive: return {Kind::folder_not_writable, read_install_folder()};
+    case UnzipCause::destination:
+      return failure_of(failure.fault, failure.path, Kind::file_in_use, Kind::folder_not_writable,
+                        read_install_folder());
+    case UnzipCause::cannot_write:
+      return failure_of(failure.fault, failure.path, Kind::file_in_use, Kind::file_not_writable,
+                        failure.path);
+    case UnzipCause::not_a_zip:
+    case UnzipCause::damaged_entry: break;
   }
-  return Text();
+  return {Kind::archive_damaged, Text()};
+}
+
+Text install_failure_message(const InstallFailure& failure) {
+  const char* text = "";
+  switch (failure.kind) {
+    case Kind::none: return Text();
+    case Kind::folder_not_writable: text = "安装失败：无法创建或写入安装文件夹。"; break;
+    case Kind::archive_damaged: text = "安装失败：安装包已损坏，请重新下载安装程序。"; break;
+    case Kind::disk_full: text = "安装失败：磁盘空间不足，无法写入文件。请释放磁盘空间后重新安装。"; break;
+    case Kind::path_too_long: text = "安装失败：文件路径太长。请选择路径较短的安装文件夹后重新安装。"; break;
+    case Kind::archive_in_use:
+      text = "安装失败：安装包文件正在被其他程序使用，可能另一个安装程序正在运行。请关闭它后重新安装。";
+      break;
+    case Kind::file_in_use:
+      text = "安装失败：文件正在被其他程序使用，可能 Vantiro 正在运行。请关闭 Vantiro 后重新安装。";
+      break;
+    case Kind::access_denied: text = "安装失败：没有写入文件的权限，文件可能是只读的。"; break;
+    case Kind::file_not_writable: text = "安装失败：无法写入安装文件夹中的文件。"; break;
+  }
+  return failure.path.empty() ? Text(text) : join_texts({text, "\r\n", failure.path});
 }

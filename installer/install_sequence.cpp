@@ -22,20 +22,21 @@ void install(ArchiveAfterwards archive_afterwards) {
   // A failed install must never look finished: an archive that was not written whole is not
   // unpacked, and an unpack that does not end with 1 is reported. The window then stays on the
   // progress page until it is closed.
-  InstallFailure failure = InstallFailure::none;
-  UnzipFailure unzip_failure = UnzipFailure::none;
-  if (!save_bytes_to_file(temporary_archive_path(), embedded_archive())) {
-    failure = InstallFailure::folder_not_writable;
+  InstallFailure failure;
+  FileFault archive_fault = FileFault::none;
+  UnzipFailure unzip_failure;
+  if (!save_bytes_to_file(temporary_archive_path(), embedded_archive(), &archive_fault)) {
+    failure = archive_write_failure(archive_fault);
   } else if (unzip_archive(kMainWindow, ctl::ZIP压缩1, temporary_archive_path(),
                            read_install_folder(), &unzip_failure) != 1) {
-    failure = install_failure_of(unzip_failure);
+    failure = unpack_failure(unzip_failure);
   } else if (get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int() != 4) {
     // The unpack ended well but never reported 100: an archive without entries.
-    failure = InstallFailure::archive_damaged;
+    failure.kind = InstallFailure::Kind::archive_damaged;
   }
 
   if (archive_afterwards == ArchiveAfterwards::remove) remove_file(temporary_archive_path());
-  if (failure != InstallFailure::none) show_error_box(install_failure_message(failure));
+  if (failure.kind != InstallFailure::Kind::none) show_error_box(install_failure_message(failure));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include "handles.h"
+#include "write_whole.h"
 
 bool path_exists(const Text& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -28,12 +29,15 @@ Text full_path_of(const Text& path) {
   return full;
 }
 
-bool save_bytes_to_file(const Text& path, const BytesView& bytes) {
-  if (path.empty()) return false;
+bool save_bytes_to_file(const Text& path, const BytesView& bytes, FileFault* fault) {
+  const auto failed = [fault](FileFault why) {
+    if (fault) *fault = why;
+    return false;
+  };
+  if (path.empty()) return failed(FileFault::other);
   FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  DWORD written = 0;
-  if (bytes.size == 0) return true;
-  return WriteFile(file.get(), bytes.data, bytes.size, &written, nullptr) && written == bytes.size;
+  if (!file) return failed(file_fault_of(GetLastError()));
+  if (!write_whole(file.get(), bytes.data, bytes.size)) return failed(file_fault_of(GetLastError()));
+  return true;
 }

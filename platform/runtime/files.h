@@ -2,6 +2,7 @@
 // File commands of the run time (Windows A functions; paths are code page 936 texts).
 #include <cstdint>
 #include "bytes_value.h"
+#include "file_fault.h"
 #include "text.h"
 
 // True when a file or a folder of that name exists.
@@ -17,5 +18,6 @@ std::int32_t file_length(const Text& path);
 // cannot make it full.
 Text full_path_of(const Text& path);
 // Creates or empties the file (opened for writing only, shared with nobody, normal attributes),
-// writes the bytes in one call and closes it. False for an empty path or on any failure.
-bool save_bytes_to_file(const Text& path, const BytesView& bytes);
+// writes the bytes in one call and closes it. False for an empty path or on any failure; fault,
+// when given, then receives why.
+bool save_bytes_to_file(const Text& path, const BytesView& bytes, FileFault* fault = nullptr);

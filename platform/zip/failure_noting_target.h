@@ -1,12 +1,13 @@
 #pragma once
-// Passes every call to the real target and notes the first failure on the writing side, so an
-// unpack's result can be explained without the core knowing about it.
-#include "unpack_target.h"
+// Passes every call to the real files and notes the first failure on the writing side, with the
+// system's reason and the path refused, so an unpack's result can be explained without the core
+// knowing about it.
 #include "unzip_failure.h"
+#include "win_unpack_target.h"
 
 class FailureNotingTarget : public UnpackTarget {
  public:
-  FailureNotingTarget(UnpackTarget& inner, const Text& destination)
+  FailureNotingTarget(WinUnpackTarget& inner, const Text& destination)
       : inner_(inner), destination_(destination) {}
 
   bool is_file(const Text& path) override { return inner_.is_file(path); }
@@ -17,13 +18,14 @@ class FailureNotingTarget : public UnpackTarget {
 
   // Why an unpack over this target with the given result did not end with 1.
   UnzipFailure failure_for(int result) const;
-  void note(UnzipFailure failure) {
-    if (noted_ == UnzipFailure::none) noted_ = failure;
+  // A failed write of the file at path, for the reason the real files give.
+  void note_write_failure(UnzipCause cause, const Text& path) {
+    if (noted_.cause == UnzipCause::none) noted_ = {cause, inner_.last_fault(), path};
   }
 
  private:
-  UnpackTarget& inner_;
+  WinUnpackTarget& inner_;
   Text destination_;
-  UnzipFailure noted_ = UnzipFailure::none;
+  UnzipFailure noted_;
   bool created_any_ = false;
 };

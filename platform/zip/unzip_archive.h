@@ -8,6 +8,6 @@
 
 // -1: empty destination or no archive file; 0: the unpack could not start or an entry failed;
 // 1: every entry unpacked (or a handler stopped it by returning false). When failure is given
-// it receives why the result is not 1 (UnzipFailure::none for 1).
+// it receives why the result is not 1 (UnzipCause::none for 1).
 int unzip_archive(std::uint32_t window, std::uint32_t control, const Text& archive_path,
                   const Text& destination, UnzipFailure* failure = nullptr);

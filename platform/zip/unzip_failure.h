@@ -1,11 +1,21 @@
 #pragma once
 // Why an unpack did not end with 1, for callers that tell the user what went wrong.
-enum class UnzipFailure {
+#include "platform/runtime/file_fault.h"
+#include "platform/runtime/text.h"
+
+enum class UnzipCause {
   none,           // the unpack ended with 1
   no_archive,     // result -1: an empty destination or no file at the archive path
   destination,    // the destination folder could not be created
   not_a_zip,      // no local header at the start, a central directory that cannot be read,
                   // or a first entry that fails before anything was written
   damaged_entry,  // an entry that does not inflate, fails its CRC or names a path outside
-  cannot_write,   // a target file that cannot be created or written (in use, read-only, disk full)
+  cannot_write,   // a target file or folder that cannot be created or written
+};
+
+struct UnzipFailure {
+  UnzipCause cause = UnzipCause::none;
+  // For destination and cannot_write: why the system refused, and the folder or file refused.
+  FileFault fault = FileFault::none;
+  Text path;
 };

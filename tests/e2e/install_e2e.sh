@@ -261,7 +261,7 @@ app_pid=$!
 expect "the installed Vantiro.exe runs" within 15 running "$default_folder\\Vantiro.exe"
 start || exit 1
 click "${QUICK[@]}"
-failed_install "安装失败：无法写入安装文件夹中的文件，文件可能正在使用中。请关闭 Vantiro 后重新安装。 $default_folder" "file in use"
+failed_install "安装失败：文件正在被其他程序使用，可能 Vantiro 正在运行。请关闭 Vantiro 后重新安装。 $default_folder\\Vantiro.exe" "file in use"
 expect "the running Vantiro.exe is untouched" eval 'unzip -p "$archive" Vantiro.exe | cmp -s - "$folder_unix/Vantiro.exe"'
 expect "the quick install removed kelvaro.zip" test ! -e "$folder_unix/kelvaro.zip"
 click "${CLOSE[@]}"

@@ -6,7 +6,7 @@
 #    exactly as typed.
 # 2. Failure causes: each shows its own error box text naming the file or folder concerned,
 #    the window stays on the progress page and nothing is registered.
-# The disk-full cases mount a small tmpfs and map it as a drive of the prefix; they are skipped
+# A screenshot of each error box is saved in the work folder. The disk-full cases mount a small tmpfs and map it as a drive of the prefix; they are skipped
 # with a message where no tmpfs can be mounted. Every scenario removes what it made.
 # Usage: install_failures_e2e.sh VantiroSetup.exe ui_probe.exe hold_file.exe archive.zip work-folder
 set -uo pipefail
@@ -281,6 +281,7 @@ for row in "${failure_cases[@]}"; do
   expect "$cause: an error box titled 错误 appears" within 90 error_box
   expect "$cause: the box says \"$text\" and names $named" [ "$box" = "$text $named" ]
   [ "$box" = "$text $named" ] || echo "    the box says: $box"
+  import -window root "$work/box-${prepare#prepare_}.png"  # the box as the user sees it
   probe
   expect "$cause: the window stays on the progress page" on_progress_page
   expect "$cause: nothing is registered" unregistered

@@ -3,6 +3,8 @@
 // archive's life, and the failures that must never look like a finished install.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_main_window.h"
 #include "install_test_support.h"
 #include "installer/payload/payload.h"
@@ -242,30 +244,72 @@ TEST_F(InstallSequence, AnEmptyFolderTextIsReportedAndItsArchiveRemoved) {
   SetCurrentDirectoryA(before);
 }
 
-// The application is running from the folder: its file cannot be replaced, the unpack ends
-// without 100, nothing is registered and the user is told why.
-TEST_F(InstallSequence, AFileInUseIsReportedAndNotShownAsFinished) {
-  const Text folder = kBase + "\\running";
-  fresh_folder(folder);
-  write_file(folder + "\\Vantiro.exe", "running");
-  FileHandle running(CreateFileA((folder + "\\Vantiro.exe").c_str(), GENERIC_READ, 0, nullptr,
-                                 OPEN_EXISTING, 0, nullptr));
-  ASSERT_TRUE(running);
-  FakeMainWindow window(folder);
-  on_quick_install_clicked();
+struct FailureCase {
+  const char* cause;
+  Text folder;
+  std::function<void(const Text& folder)> prepare;  // may leave a handle open in `held`
+  Text text;                                        // the box: this text, a line break, then
+  Text named;                                       // the file it names
+};
 
-  EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
-  EXPECT_TRUE(std::find(window.progress_events.begin(), window.progress_events.end(), 100) ==
-              window.progress_events.end());
-  EXPECT_FALSE(read_key(kUninstallKey).has_value());
-  EXPECT_FALSE(file_exists(desktop_link()));
-  EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
-  EXPECT_FALSE(file_exists(folder + "\\kelvaro.zip"));
-  auto texts = box_texts();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_TRUE(starts_with(texts[0], "安装失败：无法写入安装文件夹中的文件，文件可能正在使用中。"));
-  running.reset();
-  EXPECT_EQ(read_file(folder + "\\Vantiro.exe"), "running");
+// Each write failure is told by its own text naming the file concerned; the unpack ends without
+// 100, so nothing is registered and the window stays on the progress page.
+TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered) {
+  const Text held_folder = kBase + "\\held";
+  const Text long_folder = kBase + "\\" + Text(245 - kBase.size() - 1, 'x');
+  FileHandle held;
+  const auto holding = [&](const Text& file, DWORD share) {
+    return [&held, file, share](const Text& folder) {
+      write_file(folder + "\\" + file, "old");
+      held.reset(CreateFileA((folder + "\\" + file).c_str(), GENERIC_READ, share, nullptr,
+                             OPEN_EXISTING, 0, nullptr));
+    };
+  };
+  const FailureCase cases[] = {
+      {"Vantiro.exe in use", held_folder, holding("Vantiro.exe", 0),
+       "安装失败：文件正在被其他程序使用，可能 Vantiro 正在运行。请关闭 Vantiro 后重新安装。",
+       held_folder + "\\Vantiro.exe"},
+      {"a read-only Vantiro.exe", held_folder,
+       [](const Text& folder) {
+         write_file(folder + "\\Vantiro.exe", "old");
+         SetFileAttributesA((folder + "\\Vantiro.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+       },
+       "安装失败：没有写入文件的权限，文件可能是只读的。", held_folder + "\\Vantiro.exe"},
+      {"the archive held as an unpack holds it", held_folder, holding("kelvaro.zip", FILE_SHARE_READ),
+       "安装失败：安装包文件正在被其他程序使用，可能另一个安装程序正在运行。请关闭它后重新安装。",
+       held_folder + "\\kelvaro.zip"},
+      // 245 characters: the archive and the first entry fit under the limit, the second does not.
+      {"a path over the limit", long_folder, nullptr,
+       "安装失败：文件路径太长。请选择路径较短的安装文件夹后重新安装。",
+       long_folder + "\\VantiroCore.dll"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    fresh_folder(kBase);
+    if (c.prepare) {
+      fresh_folder(c.folder);
+      c.prepare(c.folder);
+    }
+    FakeMainWindow window(c.folder);
+    const size_t boxes_before = boxes.boxes().size();
+    on_install_now_clicked();
+
+    EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
+    EXPECT_TRUE(std::find(window.progress_events.begin(), window.progress_events.end(), 100) ==
+                window.progress_events.end());
+    EXPECT_FALSE(read_key(kUninstallKey).has_value());
+    EXPECT_FALSE(file_exists(desktop_link()));
+    EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
+    const auto texts = box_texts();
+    ASSERT_EQ(texts.size(), boxes_before + 1);
+    EXPECT_EQ(texts.back(), c.text + "\r\n" + c.named);
+    held.reset();
+    if (c.prepare) {
+      // What was there before stays as it was.
+      SetFileAttributesA((c.folder + "\\Vantiro.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+      EXPECT_EQ(read_file(c.named), "old");
+    }
+  }
 }
 
 }  // namespace
