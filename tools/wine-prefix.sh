@@ -60,9 +60,17 @@ write_settings() {
 
 boot() {
   mkdir -p "$(dirname "$WINEPREFIX")"
-  step "$boot_limit" "wineboot -i (the prefix's boot)" "$WINE" wineboot -i >/dev/null 2>&1 || return 1
+  # wineboot's own exit code is not trusted (it reports failures of single set-up programs);
+  # a hang is, and so is a prefix left without its registry or its system folder.
+  if ! step "$boot_limit" "wineboot -i (the prefix's boot)" "$WINE" wineboot -i >/dev/null 2>&1; then
+    case $failed_step in *hung*) return 1 ;; esac
+    echo "wine-prefix: note: $failed_step" >&2
+  fi
   step "$boot_limit" "the boot's programs ending (wineserver -w)" "$WINESERVER" -w || return 1
-  [ -f "$WINEPREFIX/system.reg" ] || { failed_step="wineboot -i left no system.reg"; return 1; }
+  local need
+  for need in system.reg user.reg drive_c/windows/system32/kernel32.dll; do
+    [ -e "$WINEPREFIX/$need" ] || { failed_step="wineboot -i left no $need"; return 1; }
+  done
   sandbox_user_folders || { failed_step="sandboxing the user's folders"; return 1; }
   local reg
   reg="$(dirname "$WINEPREFIX")/$(basename "$WINEPREFIX")-settings.reg"
