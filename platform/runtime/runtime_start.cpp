@@ -4,6 +4,7 @@
 #include <ole2.h>
 
 #include "process.h"
+#include "system_dll.h"
 
 namespace {
 bool ole_started = false;
@@ -12,7 +13,7 @@ bool ole_started = false;
 bool runtime_start() {
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
-  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  keep_dll_search_to_system_folder();
   if (FAILED(OleInitialize(nullptr))) return false;
   ole_started = true;
   Text folder = installer_folder();
