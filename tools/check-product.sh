@@ -18,8 +18,13 @@ case "$arch" in
   x86-64) objdump=x86_64-w64-mingw32-objdump; want_format='pei-x86-64'; unwind='.pdata' ;;
   *) echo "unknown architecture $arch" >&2; exit 2 ;;
 esac
-# The most the program may add to the archive it carries, in bytes.
-overhead_budget=400000
+# The most the program may add to the archive it carries, in bytes: the shipped 32-bit program;
+# the 64-bit build of the same sources (which the tests run) keeps an unwind entry for every
+# function, which holds each of them in the link, and is built for speed, so it gets more room.
+case "$arch" in
+  i386) overhead_budget=400000 ;;
+  x86-64) overhead_budget=450000 ;;
+esac
 # Alignment of the sections in the file that lets the image be mapped from it.
 page_alignment=00001000
 # kernel32 functions that Windows Vista does not have.

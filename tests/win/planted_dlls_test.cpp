@@ -57,14 +57,9 @@ HWND main_window(DWORD process) {
   return s.found;
 }
 
-HWND child_with_text(HWND parent, const wchar_t* text) {
-  WindowSearch s{0, text};
-  EnumChildWindows(parent, match_child, reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
-HWND child_of_class(HWND parent, const wchar_t* cls) {
-  WindowSearch s{0, nullptr, cls};
+// A visible child with that text, or (text nullptr) any child of that class.
+HWND find_child(HWND parent, const wchar_t* text, const wchar_t* cls = nullptr) {
+  WindowSearch s{0, text, cls};
   EnumChildWindows(parent, match_child, reinterpret_cast<LPARAM>(&s));
   return s.found;
 }
@@ -198,14 +193,14 @@ class PlantedDlls : public ::testing::Test {
 
     HWND window = wait_for([&] { return main_window(pi.dwProcessId); }, 60);
     ASSERT_NE(window, nullptr) << program << " showed no window";
-    HWND edit = wait_for([&] { return child_of_class(window, L"Edit"); }, 10);
+    HWND edit = wait_for([&] { return find_child(window, nullptr, L"Edit"); }, 10);
     ASSERT_NE(edit, nullptr);
     const std::wstring wide_target = wide_from_cp936(target);
     SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide_target.c_str()), SMTO_ABORTIFHUNG, 10000, nullptr);
-    HWND quick = wait_for([&] { return child_with_text(window, L"快速安装"); }, 10);
+    HWND quick = wait_for([&] { return find_child(window, L"快速安装"); }, 10);
     ASSERT_NE(quick, nullptr);
     click(quick);
-    HWND launch = wait_for([&] { return child_with_text(window, L"立即体验"); }, 300);
+    HWND launch = wait_for([&] { return find_child(window, L"立即体验"); }, 300);
     ASSERT_NE(launch, nullptr) << "the install did not reach the finished page";
     EXPECT_NE(GetFileAttributesA((target + "\\Vantiro.exe").c_str()), INVALID_FILE_ATTRIBUTES);
     click(launch);

@@ -49,4 +49,3 @@ report "$pid" "during the install"
 for _ in $(seq 1 120); do probe; [ "$(field 立即体验 7)" = 1 ] && break; sleep 1; done
 report "$pid" "on the finished page"
 kill "$pid" 2>/dev/null
-"$WINESERVER" -k 2>/dev/null || true
