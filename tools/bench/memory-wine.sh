@@ -17,10 +17,11 @@ mkdir -p "$work"
 archive=$(unzip -l "$root/build/win64/app/vantiro.zip" >/dev/null 2>&1 && stat -c %s "$root/build/win64/app/vantiro.zip")
 name=$(basename "$exe")
 
+# The Wine process of this installer: its command line is the program's path as started.
 installer_pid() {
   local p
   for p in $(pgrep -f "$name"); do
-    grep -q "$name" "/proc/$p/maps" 2>/dev/null && { echo "$p"; return; }
+    [ "$(tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | head -n 1)" = "$exe" ] && { echo "$p"; return; }
   done
 }
 
