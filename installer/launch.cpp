@@ -7,8 +7,9 @@
 
 void on_launch_clicked() {
   remove_file(temporary_archive_path());
-  // The whole text is the command line, so the executable path goes in quotes: an install
-  // folder with spaces must never let Windows start a shorter name such as C:\Program.exe.
-  start_program(quoted_command(installed_executable_path()), false);
+  // The whole text is the command line, so it goes in quotes: an install folder with spaces must
+  // never let Windows start a shorter name such as C:\Program.exe. The launch joins with a
+  // forward slash, unlike the other paths; Windows takes either separator.
+  start_program(quoted_command(join_texts(read_install_folder(), "/Vantiro.exe")), false);
   quit_program(0);
 }

@@ -1,5 +1,8 @@
 #include "ui/gdiplus_api.h"
 
+#include <iterator>
+#include <tuple>
+
 #include "platform/runtime/system_dll.h"
 
 template <typename F>
@@ -9,7 +12,14 @@ bool GdiPlus::bind(F& f, const char* name) {
   return f != nullptr;
 }
 
-GdiPlus::GdiPlus() : module_(load_system_dll("gdiplus.dll")) {
+namespace {
+constexpr const char* kLateLoads[] = {"windowscodecs.dll", "propsys.dll"};
+}  // namespace
+
+GdiPlus::GdiPlus() {
+  static_assert(std::size(kLateLoads) == std::tuple_size_v<decltype(late_loads_)>);
+  for (std::size_t i = 0; i < late_loads_.size(); ++i) late_loads_[i] = load_system_dll(kLateLoads[i]);
+  module_ = load_system_dll("gdiplus.dll");
   if (!module_) {
     failure_ = "载入 gdiplus.dll 失败（系统错误 " + std::to_string(GetLastError()) + "）";
     return;

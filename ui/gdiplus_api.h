@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <objidl.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,10 @@ class GdiPlus {
   template <typename F>
   bool bind(F& f, const char* name);
 
+  // The DLLs that GDI+ loads only when it decodes its first picture, by bare name and along the
+  // plain search order (the program's folder first); loaded here from the system folder
+  // beforehand, so that GDI+ finds them loaded. Freed after gdiplus.dll.
+  std::array<Module, 2> late_loads_;
   Module module_;
   ULONG_PTR token_ = 0;
   bool started_ = false;

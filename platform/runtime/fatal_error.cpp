@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <string>
 
 #include "codepage.h"
 #include "controls.h"
@@ -27,7 +27,5 @@ void fatal_runtime_error(int n, const Text& p1, const Text& p2) {
 }
 
 void fatal_allocation_failure(std::int64_t bytes) {
-  char message[64];
-  std::snprintf(message, sizeof message, "分配 %lld 字节内存失败!", static_cast<long long>(bytes));
-  fatal_runtime_message(message);
+  fatal_runtime_message(join_texts({"分配 ", std::to_string(bytes), " 字节内存失败!"}));
 }

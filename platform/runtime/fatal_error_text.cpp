@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <string>
 
 #include "fatal_error.h"
 
@@ -12,7 +12,5 @@ Text runtime_error_message(int n, const Text& p1, const Text& p2) {
 }
 
 Text runtime_error_box_text(int code, const Text& message) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%d", code);
-  return join_texts({"运行时出错!\r\n\r\n错误代码：", number, "\r\n错误信息：", message});
+  return join_texts({"运行时出错!\r\n\r\n错误代码：", std::to_string(code), "\r\n错误信息：", message});
 }

@@ -5,6 +5,7 @@
 
 #include "fatal_error.h"
 #include "process.h"
+#include "system_dll.h"
 
 namespace {
 bool ole_started = false;
@@ -13,7 +14,7 @@ bool ole_started = false;
 void runtime_start() {
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
-  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  keep_dll_search_to_system_folder();
   HRESULT ole = OleInitialize(nullptr);
   if (FAILED(ole)) fatal_runtime_message(join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole)));
   ole_started = true;

@@ -15,8 +15,44 @@ std::string system_dll_path(const char* dll) {
   return std::string(folder, n) + "\\" + name;
 }
 
+using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
+
+// Windows Vista, and Windows 7 without update KB2533623, have neither SetDefaultDllDirectories
+// nor the LOAD_LIBRARY_SEARCH_* flags, so it is looked up rather than imported.
+#ifdef VANTIRO_TEST_NO_DLL_DIRECTORIES
+// Test builds that stand in for such a system.
+constexpr const char* kSetDefaultDllDirectories = "SetDefaultDllDirectories_missing";
+#else
+constexpr const char* kSetDefaultDllDirectories = "SetDefaultDllDirectories";
+#endif
+
+SetDefaultDllDirectoriesFunction find_set_default_dll_directories() {
+  return reinterpret_cast<SetDefaultDllDirectoriesFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), kSetDefaultDllDirectories)));
+}
+
+// DLLs that Windows itself loads by bare name into a windowed program (user32 takes the theme
+// DLL when the first window is made).
+constexpr const char* kLoadedByWindows[] = {"uxtheme.dll"};
+
 }  // namespace
 
+void keep_dll_search_to_system_folder() {
+  if (auto set_default = find_set_default_dll_directories()) {
+    set_default(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return;
+  }
+  // Without it the current folder is still dropped from the search; the program's own folder
+  // stays in it there, which is why every DLL is loaded by its full system path, and why those
+  // that Windows loads by name are loaded from the system folder first, for the whole run.
+  SetDllDirectoryA("");
+  for (const char* dll : kLoadedByWindows) load_system_dll(dll).release();
+}
+
 Module load_system_dll(const char* name) {
-  return Module(LoadLibraryExA(system_dll_path(name).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  // Where the search flags are missing, a full path with LOAD_WITH_ALTERED_SEARCH_PATH has the
+  // DLL's own imports looked for in its folder, the system folder, instead of the program's.
+  const DWORD flags =
+      find_set_default_dll_directories() ? LOAD_LIBRARY_SEARCH_SYSTEM32 : LOAD_WITH_ALTERED_SEARCH_PATH;
+  return Module(LoadLibraryExA(system_dll_path(name).c_str(), nullptr, flags));
 }

@@ -1,7 +1,6 @@
 #include "text.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -148,9 +147,14 @@ Text upper_ascii(std::string_view t) {
 }
 
 Text hex_digits(std::int32_t i) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint32_t>(i)));
-  return buf;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::uint32_t n = static_cast<std::uint32_t>(i);
+  Text digits;
+  do {
+    digits.insert(digits.begin(), kDigits[n % 16]);
+    n /= 16;
+  } while (n);
+  return digits;
 }
 
 Text space_text(std::int32_t n) { return n < 1 ? Text() : Text(static_cast<std::size_t>(n), ' '); }

@@ -14,7 +14,9 @@ bool make_shell_link(const Text& link_path, const Text& target,
   if (path.size() >= MAX_PATH) return false;
 
   ComPtr<IShellLinkA> link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  // The GUIDs come from the headers' own declarations (__uuidof), not from libuuid, whose
+  // objects each bring whole tables of them.
+  if (FAILED(CoCreateInstance(__uuidof(ShellLink), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IShellLinkA),
                               link.receive_void())))
     return false;
   if (FAILED(link->SetPath(target.c_str()))) return false;
@@ -24,7 +26,7 @@ bool make_shell_link(const Text& link_path, const Text& target,
   if (working_folder && FAILED(link->SetWorkingDirectory(working_folder->c_str()))) return false;
 
   ComPtr<IPersistFile> file;
-  if (FAILED(link->QueryInterface(IID_IPersistFile, file.receive_void()))) return false;
+  if (FAILED(link->QueryInterface(__uuidof(IPersistFile), file.receive_void()))) return false;
   // IPersistFile takes UTF-16: convert from code page 936 explicitly, whatever the system's.
   const std::wstring wide = wide_from_cp936(path);
   return SUCCEEDED(file->Save(wide.c_str(), TRUE));

@@ -39,13 +39,24 @@ bool starts_with_local_header(const Text& archive_path, const zlib_filefunc64_de
   return signature == kLocalHeaderSignature;
 }
 
+// Inflated data goes to the file in pieces of this size: large enough that the writes cost no
+// more than the inflating.
+constexpr std::size_t kCopyBufferBytes = 1024 * 1024;
+// A stored entry name is at most this long (its length field has 16 bits).
+constexpr std::size_t kLongestEntryName = 0xFFFF;
+
+// Made once for the whole unpack, on the heap.
+struct UnpackBuffers {
+  Bytes copy = Bytes(kCopyBufferBytes);
+  Text name = Text(kLongestEntryName, '\0');
+};
+
 // The current entry's data into the open file; false when it cannot be read whole or does not
 // match its stored size and checksum.
-bool copy_entry_data(unzFile zip, UnpackedFile& file, ZPOS64_T expected_size) {
-  std::array<std::uint8_t, 64 * 1024> buffer;
+bool copy_entry_data(unzFile zip, UnpackedFile& file, ZPOS64_T expected_size, Bytes& buffer) {
   ZPOS64_T total = 0;
   for (;;) {
-    const int got = unzReadCurrentFile(zip, buffer.data(), buffer.size());
+    const int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
     if (got < 0) return false;
     if (got == 0) break;
     total += static_cast<ZPOS64_T>(got);
@@ -55,14 +66,14 @@ bool copy_entry_data(unzFile zip, UnpackedFile& file, ZPOS64_T expected_size) {
 }
 
 bool unpack_file_entry(unzFile zip, const unz_file_info64& info, const Text& path,
-                       UnpackTarget& target) {
+                       UnpackTarget& target, Bytes& buffer) {
   if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
   auto file = target.create_file(path);
   if (!file) {
     unzCloseCurrentFile(zip);
     return false;
   }
-  bool ok = copy_entry_data(zip, *file, info.uncompressed_size);
+  bool ok = copy_entry_data(zip, *file, info.uncompressed_size, buffer);
   // Closing the entry checks its CRC once all of its data has been read.
   ok = unzCloseCurrentFile(zip) == UNZ_OK && ok;
   ok = ok && file->finish();
@@ -73,14 +84,14 @@ bool unpack_file_entry(unzFile zip, const unz_file_info64& info, const Text& pat
   return ok;
 }
 
-bool unpack_current_entry(unzFile zip, const Text& destination, UnpackTarget& target) {
+bool unpack_current_entry(unzFile zip, const Text& destination, UnpackTarget& target,
+                          UnpackBuffers& buffers) {
+  // One read of the entry's header, into room for the longest name there can be.
   unz_file_info64 info;
-  if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+  if (unzGetCurrentFileInfo64(zip, &info, buffers.name.data(), buffers.name.size(), nullptr, 0,
+                              nullptr, 0) != UNZ_OK)
     return false;
-  Text name(info.size_filename, '\0');
-  if (unzGetCurrentFileInfo64(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
-      UNZ_OK)
-    return false;
+  const Text name = buffers.name.substr(0, info.size_filename);
   if (info.flag & kEncryptedFlag) return false;
   const auto relative = entry_relative_path(name);
   if (!relative) return false;
@@ -91,7 +102,7 @@ bool unpack_current_entry(unzFile zip, const Text& destination, UnpackTarget& ta
   const std::size_t cut = relative->rfind('\\');
   if (cut != Text::npos && !make_folders(target, join_path(destination, relative->substr(0, cut))))
     return false;
-  return unpack_file_entry(zip, info, path, target);
+  return unpack_file_entry(zip, info, path, target, buffers.copy);
 }
 
 }  // namespace
@@ -118,9 +129,10 @@ int unpack_archive(const Text& archive_path, const Text& destination, UnpackTarg
   }
   if (unzGoToFirstFile(zip.get()) != UNZ_OK) return failed_to_start(0);
 
+  UnpackBuffers buffers;
   for (ZPOS64_T i = 0; i < count; ++i) {
     if (i > 0 && unzGoToNextFile(zip.get()) != UNZ_OK) return 0;
-    if (!unpack_current_entry(zip.get(), destination, target)) return 0;
+    if (!unpack_current_entry(zip.get(), destination, target, buffers)) return 0;
     const auto go_on = progress(progress_percent(i, count));
     if (go_on.has_value() && !*go_on) return 1;
   }

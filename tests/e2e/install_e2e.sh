@@ -141,8 +141,9 @@ shot page4.png
 expect "the finished page is drawn (blue 立即体验 button on white)" eventually all "bluish 200 $(page_y 84)" "whitish 30 $(page_y 20)"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from the install folder" within 15 running "$default_folder\\Vantiro.exe"
-end_app "$default_folder\\Vantiro.exe"
+# 立即体验 starts "<folder>/Vantiro.exe" (the launch joins with a forward slash): that is the process as ps shows it.
+expect "Vantiro.exe runs from the install folder" within 15 running "$default_folder/Vantiro.exe"
+end_app "$default_folder/Vantiro.exe"
 
 echo "== Uninstall.exe from the uninstall entry (wine uninstaller --remove), real clicks"
 "$WINE" uninstaller --remove kelvaro >/dev/null 2>&1 &
@@ -202,9 +203,9 @@ expect "the Run value names it, in quotes" run_value_names "$chinese_folder"
 expect "kelvaro.zip waits on the finished page" test -f "$folder_unix/kelvaro.zip"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from 万提罗" within 15 running "$chinese_folder\\Vantiro.exe"
+expect "Vantiro.exe runs from 万提罗" within 15 running "$chinese_folder/Vantiro.exe"
 expect "立即体验 removed kelvaro.zip" only_archive_files "$folder_unix"
-end_app "$chinese_folder\\Vantiro.exe"
+end_app "$chinese_folder/Vantiro.exe"
 
 echo "== a folder under a path with spaces and a planted C:\\Program.exe: quick install, 立即体验"
 clean
@@ -223,10 +224,10 @@ expect "the links name the executable, unquoted" links_to "$spaced_folder"
 expect "the Run value is quoted" run_value_names "$spaced_folder"
 launch
 expect "立即体验 ends the installer with exit code 0" [ "$exit_code" = 0 ]
-expect "Vantiro.exe runs from the folder with spaces" within 15 running "$spaced_folder\\Vantiro.exe"
+expect "Vantiro.exe runs from the folder with spaces" within 15 running "$spaced_folder/Vantiro.exe"
 sleep 1
 expect "C:\\Program.exe was never started" test ! -e "$drive_c/Program.exe.started"
-end_app "$spaced_folder\\Vantiro.exe"
+end_app "$spaced_folder/Vantiro.exe"
 # The check above can fail: the same path unquoted as a command line does start C:\Program.exe.
 "$WINE" "$probe" run "$spaced_folder\\Vantiro.exe" >/dev/null 2>&1
 expect "(control) the unquoted command line starts C:\\Program.exe under this Wine" test -e "$drive_c/Program.exe.started"

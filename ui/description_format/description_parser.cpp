@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "asset_head.h"
@@ -352,10 +351,11 @@ std::string stored_file_name(std::uint32_t control, int property, const Bytes& b
   static const std::uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
   static const std::uint8_t kIcon[] = {0, 0, 1, 0};
   auto starts = [&](const std::uint8_t(&head)[4]) { return bytes.size() >= 4 && std::equal(head, head + 4, bytes.begin()); };
-  char name[32];
-  std::snprintf(name, sizeof name, "%08X-%d%s", control, property,
-                starts(kPng) ? ".png" : starts(kIcon) ? ".ico" : ".bin");
-  return name;
+  // "%08X-%d" and the kind's extension, without printf (which would bring a whole formatter).
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::string name(8, '0');
+  for (int i = 7; i >= 0; --i, control >>= 4) name[i] = kHexDigits[control & 0xF];
+  return name + "-" + std::to_string(property) + (starts(kPng) ? ".png" : starts(kIcon) ? ".ico" : ".bin");
 }
 
 ParseResult parse_description(const std::uint8_t* data, std::size_t size) { return Parser(data, size).run(); }

@@ -1,0 +1,125 @@
+// A failed allocation ends the program in the run time's error box: a file whose version
+// resource claims an enormous size makes the version reader ask for a block that cannot be
+// given.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "error_box_watch.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/handles.h"
+
+namespace {
+
+// The size written into the damaged resource: its version block would be about twice as
+// large, well beyond what a 32-bit process can hold.
+constexpr DWORD kClaimedResourceSize = 0x3FFFFFF0;
+
+std::string read_all(const std::string& path) {
+  FileHandle f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  std::string bytes;
+  if (!f) return bytes;
+  bytes.resize(GetFileSize(f.get(), nullptr));
+  DWORD n = 0;
+  if (!bytes.empty()) ReadFile(f.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+  return bytes;
+}
+
+template <typename T>
+T* at(std::string& image, std::size_t offset) {
+  return offset + sizeof(T) <= image.size() ? reinterpret_cast<T*>(image.data() + offset) : nullptr;
+}
+
+// Sets the size of the first RT_VERSION resource in a PE file's bytes; false when the file has
+// none. Walks type, name and language levels, taking the first entry of each below the type.
+bool claim_version_size(std::string& image, DWORD size) {
+  auto dos = at<IMAGE_DOS_HEADER>(image, 0);
+  if (!dos) return false;
+  auto nt = at<IMAGE_NT_HEADERS>(image, dos->e_lfanew);
+  if (!nt) return false;
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
+  auto sections = IMAGE_FIRST_SECTION(nt);
+  std::size_t root = 0;
+  for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+    const IMAGE_SECTION_HEADER& s = sections[i];
+    if (dir.VirtualAddress >= s.VirtualAddress && dir.VirtualAddress < s.VirtualAddress + s.SizeOfRawData)
+      root = s.PointerToRawData + (dir.VirtualAddress - s.VirtualAddress);
+  }
+  if (!root) return false;
+  std::size_t directory = root;
+  WORD wanted = reinterpret_cast<std::uintptr_t>(RT_VERSION);
+  for (int level = 0; level < 3; ++level) {
+    auto d = at<IMAGE_RESOURCE_DIRECTORY>(image, directory);
+    if (!d) return false;
+    auto entries = at<IMAGE_RESOURCE_DIRECTORY_ENTRY>(image, directory + sizeof *d);
+    if (!entries) return false;
+    const IMAGE_RESOURCE_DIRECTORY_ENTRY* chosen = nullptr;
+    for (int i = 0; i < d->NumberOfNamedEntries + d->NumberOfIdEntries; ++i)
+      if (level > 0 || (!entries[i].NameIsString && entries[i].Id == wanted)) {
+        chosen = &entries[i];
+        break;
+      }
+    if (!chosen) return false;
+    if (level < 2) {
+      if (!chosen->DataIsDirectory) return false;
+      directory = root + chosen->OffsetToDirectory;
+    } else {
+      auto data = at<IMAGE_RESOURCE_DATA_ENTRY>(image, root + chosen->OffsetToData);
+      if (!data) return false;
+      data->Size = size;
+      return true;
+    }
+  }
+  return false;
+}
+
+class AllocationFailure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    damaged_ = std::string(temp) + "vantiro-huge-version-" + std::to_string(GetCurrentProcessId()) + ".exe";
+    std::string image = read_all(VANTIRO_TEST_FIXTURE);
+    ASSERT_FALSE(image.empty());
+    ASSERT_TRUE(claim_version_size(image, kClaimedResourceSize));
+    BytesView bytes{reinterpret_cast<const std::uint8_t*>(image.data()), static_cast<std::uint32_t>(image.size())};
+    ASSERT_TRUE(save_bytes_to_file(damaged_, bytes));
+  }
+  void TearDown() override { DeleteFileA(damaged_.c_str()); }
+
+  static std::wstring probe_command(const std::string& file) {
+    return L"\"" + wide_from_cp936(VANTIRO_TEST_PROBE) + L"\" " + wide_from_cp936(file);
+  }
+
+  std::string damaged_;
+};
+
+TEST_F(AllocationFailure, AnEnormousVersionBlockEndsInTheErrorBox) {
+  // What the reader will ask for is what Windows reports for the damaged file.
+  DWORD asked = GetFileVersionInfoSizeA(damaged_.c_str(), nullptr);
+  ASSERT_GT(static_cast<LONG>(asked), 0x40000000) << "the damaged resource no longer claims an enormous size";
+
+  ErrorBoxRun run = run_expecting_error_box(probe_command(damaged_));
+  EXPECT_TRUE(run.box_shown);
+  EXPECT_NE(run.box_text.find(L"运行时出错!"), std::wstring::npos) << run.box_text;
+  EXPECT_NE(run.box_text.find(L"错误代码："), std::wstring::npos) << run.box_text;
+  std::wstring expected = L"分配 " + std::to_wstring(asked) + L" 字节内存失败!";
+  EXPECT_NE(run.box_text.find(expected), std::wstring::npos) << run.box_text;
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0xFFFFFFFFu);
+}
+
+// The control: the same probe on the undamaged file reads its version and shows nothing.
+TEST_F(AllocationFailure, TheUndamagedFileIsReadWithoutABox) {
+  ErrorBoxRun run = run_expecting_error_box(probe_command(VANTIRO_TEST_FIXTURE), 30000);
+  EXPECT_FALSE(run.box_shown);
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0u);
+}
+
+}  // namespace
