@@ -8,7 +8,9 @@
 set -uo pipefail
 . "$(dirname "$0")/wine-env.sh"
 boot_limit=${VANTIRO_WINE_BOOT_LIMIT:-300}
-step_limit=120
+# The later steps start one program each: as long as any single Wine call may take (minutes
+# for an emulated 32-bit prefix, whose regedit alone was seen to pass two).
+step_limit=$VANTIRO_WINE_LIMIT
 ready="$WINEPREFIX/.vantiro-ready"
 
 failed_step=""
