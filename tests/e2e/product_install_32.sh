@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The product build itself, build/win32/VantiroSetup.exe, installs under 32-bit Wine: one quick
 # install with the defaults, driven by real clicks on a display of its own, checked with real
-# clients, then "立即体验". 32-bit Wine runs through qemu-user here, so every process takes about a
-# minute to start; the prefix (build/wine/prefix32) is booted once and kept.
+# clients, then "立即体验". 32-bit Wine runs through qemu-user here (tools/wine32-binfmt.sh), a few
+# times slower than native; the prefix (build/wine/prefix32) is booted once and kept.
 # Usage: product_install_32.sh [VantiroSetup.exe]
 # Exit 0 passed, 1 failed, 77 skipped: only outside CI, when VANTIRO_SKIP_WIN32_RUN asks for it.
 # A machine that cannot run 32-bit programs fails, with the reason.
@@ -21,18 +21,17 @@ fi
 [ -f "$exe" ] || { echo "FAIL: $exe is missing: build the win32 preset first"; exit 1; }
 
 . "$root/tools/wine32-env.sh"
-# Under qemu the boot takes minutes; a process start about one.
-export VANTIRO_WINE_BOOT_LIMIT=${VANTIRO_WINE_BOOT_LIMIT:-1800}
-export VANTIRO_WINE_LIMIT=900
+# Under qemu the boot takes about half a minute on 8 cores, a process start a few seconds; the
+# limits leave room for a slow 2-core machine and still end a hang long before CI's own limit.
+export VANTIRO_WINE_BOOT_LIMIT=${VANTIRO_WINE_BOOT_LIMIT:-600}
+export VANTIRO_WINE_LIMIT=300
 . "$root/tests/e2e/harness.sh"
 within_pause=2
 
 if [ -z "$own_display" ]; then
-  # 32-bit programs run for this scenario only; a machine whose kernel runs them natively, or on
-  # which they were on before, is left as it was.
-  if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    trap '"$root/tools/wine32-binfmt.sh" off' EXIT
-  fi
+  # 32-bit programs run through this scenario's own registration, for its time only; whatever
+  # the machine had registered before is left as it was.
+  trap '"$root/tools/wine32-binfmt.sh" off' EXIT
   reason=$("$root/tools/wine32-binfmt.sh" on 2>&1)
   case $? in
     0) ;;
@@ -58,7 +57,7 @@ echo "prefix ready after $((SECONDS - start)) s"
 
 build32=$(dirname "$exe")
 crash="$build32/tests/crash_on_purpose.exe"
-[ -f "$crash" ] && crash_ends_without_debugger "$crash" 180
+[ -f "$crash" ] && crash_ends_without_debugger "$crash" 60
 
 # The product build's own DLL commands and version reader: the bound functions are called with
 # the 32-bit calling convention only here.
@@ -83,7 +82,7 @@ setup_dir="$drive_c/Downloads"
 mkdir -p "$setup_dir" && cp "$exe" "$setup_dir/VantiroSetup.exe"
 start=$SECONDS
 # It runs through the whole scenario below: its own, longer limit.
-VANTIRO_WINE_LIMIT=2700 "$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
+VANTIRO_WINE_LIMIT=1200 "$WINE" 'C:\Downloads\VantiroSetup.exe' >/dev/null 2>&1 &
 pid=$!
 window=""
 # Done when the window shows or the installer has ended without one.
@@ -91,7 +90,7 @@ find_window() {
   window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
 }
-within 900 find_window
+within 300 find_window
 if [ -z "$window" ]; then
   bad "the installer shows its window"
   kill "$pid" 2>/dev/null
@@ -108,7 +107,7 @@ installed() {
     [ -e "$desktop_link" ]
 }
 start=$SECONDS
-expect "the quick install unpacks and completes" within 900 installed
+expect "the quick install unpacks and completes" within 300 installed
 echo "install took $((SECONDS - start)) s"
 expect "every archive entry is unpacked with its bytes" unpacked_from "$folder" "$archive"
 expect "no kelvaro.zip; nothing else in the folder" only_archive_files "$folder"
@@ -120,7 +119,7 @@ expect "both links name the installed Vantiro.exe" within 60 links_to "$folder_w
 click "${LAUNCH[@]}"
 code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-if within 600 ended; then wait "$pid"; code=$?; fi
+if within 300 ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
-expect "the installed Vantiro.exe runs" within 600 prefix_runs 'Documents\Vantiro\Vantiro.exe'
+expect "the installed Vantiro.exe runs" within 300 prefix_runs 'Documents\Vantiro\Vantiro.exe'
 finish

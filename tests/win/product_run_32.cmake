@@ -1,5 +1,5 @@
 # The product build, build/win32/VantiroSetup.exe, installs once under 32-bit Wine (through
-# qemu-user, in a prefix of its own; slow: the prefix boots once in several minutes). Set
+# qemu-user, in a prefix of its own, booted once and kept). Set
 # VANTIRO_SKIP_WIN32_RUN=1 to skip it in quick local runs; CI always runs it, and a machine that
 # cannot run 32-bit programs fails it.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
@@ -9,5 +9,5 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   # programs can run, a booting 64-bit prefix would set up its 32-bit half too, program by
   # program under qemu.
   set_tests_properties(product_quick_install_32 PROPERTIES FIXTURES_REQUIRED wine_prefix RUN_SERIAL TRUE
-                       SKIP_RETURN_CODE 77 TIMEOUT 5400 LABELS wine32)
+                       SKIP_RETURN_CODE 77 TIMEOUT 2400 LABELS wine32)
 endif()
