@@ -50,13 +50,19 @@ EventResult KitControl::raise(int event, const EventArgs& args) {
 
 Skin& KitControl::skin() { return owner_.skin(); }
 
+// Wine hands a window's drawing to the display when the thread waits for messages, and at the
+// end of every window's paint once 50 ms have passed since such a wait. A wait of no time for
+// nothing in particular hands it over now; it takes no message from the queue and runs no handler.
+static void hand_drawing_to_display() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
+
 void KitControl::redraw_now() {
   if (!hwnd_) return;
+  // The wait before starts those 50 ms afresh (a handler may have worked for long since the
+  // last one), so the paints of this control and its children reach the display together at
+  // the wait after, not one control at a time.
+  hand_drawing_to_display();
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  // Wine hands a window's drawing to the display only while the thread waits for messages, or
-  // at most every 50 ms while it paints. A wait of no time for nothing in particular hands it
-  // over now; it takes no message from the queue and runs no handler.
-  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+  hand_drawing_to_display();
 }
 
 void KitControl::paint_message() {
