@@ -4,6 +4,6 @@
 #include "ui/window_numbers.h"
 
 void on_agreement_clicked() {
-  bool ticked = get_control_property(kMainWindow, ctl::xy, prop::ticked, -1).to_int() != 0;
-  set_control_property(kMainWindow, ctl::an, prop::disabled, -1, ticked ? 0 : 1);
+  bool ticked = get_control_property(kMainWindow, ctl::xy, check::ticked, -1).to_int() != 0;
+  set_control_property(kMainWindow, ctl::an, button::disabled, -1, ticked ? 0 : 1);
 }

@@ -2,8 +2,4 @@
 #include "installer/handlers.h"
 #include "ui/window_numbers.h"
 
-namespace {
-constexpr std::int32_t kStartPage = 1;
-}
-
-void on_back_clicked() { set_control_property(kMainWindow, ctl::xux, prop::page, -1, kStartPage); }
+void on_back_clicked() { set_control_property(kMainWindow, ctl::xux, pages::current, -1, kStartPage); }

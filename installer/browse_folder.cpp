@@ -8,5 +8,5 @@
 void on_browse_clicked() {
   Text chosen = pick_folder("请选择  安装的文件夹", false);
   if (same_text(chosen, "") == 0) return;
-  set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, install_folder_in(chosen));
+  set_control_property(kMainWindow, ctl::编辑框1, edit::content, -1, install_folder_in(chosen));
 }

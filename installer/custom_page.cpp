@@ -2,12 +2,8 @@
 #include "installer/handlers.h"
 #include "ui/window_numbers.h"
 
-namespace {
-constexpr std::int32_t kCustomPage = 2;
-}
-
 void on_custom_label_clicked(std::int32_t, std::int32_t) {
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, kCustomPage);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, kCustomPage);
 }
 
-void on_custom_box_clicked() { set_control_property(kMainWindow, ctl::xux, prop::page, -1, kCustomPage); }
+void on_custom_box_clicked() { set_control_property(kMainWindow, ctl::xux, pages::current, -1, kCustomPage); }

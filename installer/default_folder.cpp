@@ -13,5 +13,5 @@ void on_main_window_created() {
     folder = installer_folder();
   else
     folder = join_texts(shell_folder(1), "Vantiro");
-  set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, folder);
+  set_control_property(kMainWindow, ctl::编辑框1, edit::content, -1, folder);
 }

@@ -22,7 +22,7 @@ constexpr int kProgramsFolder = 6;
 Text uninstall_value(const char* name) { return join_texts(kUninstallKey, name); }
 
 bool ticked(std::uint32_t box) {
-  return get_control_property(kMainWindow, box, prop::ticked, -1).to_int() == 1;
+  return get_control_property(kMainWindow, box, check::ticked, -1).to_int() == 1;
 }
 
 void complete_install() {
@@ -51,7 +51,7 @@ void complete_install() {
   if (ticked(ctl::开机启动))
     set_registry_value(kLocalMachine, kAutostartValue, quoted_command(installed_executable_path()));
 
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 4);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, kFinishedPage);
   // The unpack still holds the archive open here, so this removal normally fails; the quick
   // install, "立即体验" or the closing of the window removes it later.
   remove_file(temporary_archive_path());
@@ -60,7 +60,7 @@ void complete_install() {
 }  // namespace
 
 void on_unzip_progress(std::int32_t percent) {
-  set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, percent);
+  set_control_property(kMainWindow, ctl::进度条EX1, progress::position, -1, percent);
   if (percent != 100) return;
   complete_install();
 }

@@ -6,7 +6,7 @@
 #include "ui/window_numbers.h"
 
 Text read_install_folder() {
-  return get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
+  return get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text();
 }
 
 void make_install_folder_full() {
@@ -15,7 +15,7 @@ void make_install_folder_full() {
   // Where Windows cannot make the text full, nothing can be written there either, so the
   // install fails before anything is registered.
   const Text full = full_path_of(folder);
-  if (!full.empty()) set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, full);
+  if (!full.empty()) set_control_property(kMainWindow, ctl::编辑框1, edit::content, -1, full);
 }
 
 Text temporary_archive_path() { return join_texts(read_install_folder(), "\\kelvaro.zip"); }

@@ -17,7 +17,7 @@ enum class ArchiveAfterwards { remove, keep };
 void install(ArchiveAfterwards archive_afterwards) {
   make_install_folder_full();
   if (!path_exists(read_install_folder())) create_folder(read_install_folder());
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 3);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, kProgressPage);
 
   // A failed install must never look finished: an archive that was not written whole is not
   // unpacked, and an unpack that does not end with 1 is reported. The window then stays on the
@@ -30,7 +30,7 @@ void install(ArchiveAfterwards archive_afterwards) {
   } else if (unzip_archive(kMainWindow, ctl::ZIP压缩1, temporary_archive_path(),
                            read_install_folder(), &unzip_failure) != 1) {
     failure = unpack_failure(unzip_failure);
-  } else if (get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int() != 4) {
+  } else if (get_control_property(kMainWindow, ctl::xux, pages::current, -1).to_int() != kFinishedPage) {
     // The unpack ended well but never reported 100: an archive without entries.
     failure.kind = InstallFailure::Kind::archive_damaged;
   }
