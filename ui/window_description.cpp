@@ -90,7 +90,8 @@ ControlDescription text_label(std::uint32_t number, const char* name, std::int32
                          std::int32_t top, std::int32_t width, std::int32_t height, const char* caption,
                          FontAsset face, std::int32_t colour) {
   ControlDescription c = on_page(number, ControlType::标签EX, name, page, left, top, width, height);
-  c.properties = {{label::caption, Text(caption)}, {label::font, std::move(face)}, {label::colour, colour}, {label::link, 0}};
+  c.properties = {{label::caption, Text(caption)}, {label::font, std::move(face)}, {label::colour, colour},
+                  {label::link, 0}};
   return c;
 }
 
@@ -98,7 +99,8 @@ ControlDescription check_box(std::uint32_t number, const char* name, std::int32_
                              std::int32_t top, std::int32_t width, std::int32_t height, const char* caption,
                              std::int32_t ticked, ImageSet skin, std::int32_t colour) {
   ControlDescription c = on_page(number, ControlType::选择框EX, name, page, left, top, width, height);
-  c.properties = {{check::caption, Text(caption)}, {check::ticked, ticked}, {check::skin, std::move(skin)}, {check::colour, colour}};
+  c.properties = {{check::caption, Text(caption)}, {check::ticked, ticked}, {check::skin, std::move(skin)},
+                  {check::colour, colour}};
   return c;
 }
 
@@ -130,7 +132,8 @@ WindowDescription build() {
   w.enter_moves_focus = false;
   w.f1_help = false;
   w.taskbar = true;
-  w.events = {{0, HandlerId::on_main_window_created}, {2, HandlerId::on_main_window_destroyed}};
+  w.events = {{evt::created, HandlerId::on_main_window_created},
+              {evt::destroyed, HandlerId::on_main_window_destroyed}};
 
   auto& c = w.controls;
 
@@ -139,7 +142,7 @@ WindowDescription build() {
   c.push_back(startup);
 
   ControlDescription zip = control(ctl::ZIP压缩1, ControlType::ZIP压缩, "ZIP压缩1", 136, 128, 26, 26, 0, 0);
-  zip.events = {{1, HandlerId::on_unzip_progress}};
+  zip.events = {{evt::progress, HandlerId::on_unzip_progress}};
   c.push_back(zip);
 
   ControlDescription logo = control(ctl::logo, ControlType::图片框EX, "logo", 191, 64, 177, 152, 0, 0);
@@ -152,7 +155,7 @@ WindowDescription build() {
 
   ControlDescription launch = super_button(ctl::超级按钮EX1, "超级按钮EX1", kFinishedPage, 164, 56, 232, 56, "立即体验",
                                            super_button_94(), font("微软雅黑", 24), kWhite);
-  launch.events = {{0, HandlerId::on_launch_clicked}};
+  launch.events = {{evt::click, HandlerId::on_launch_clicked}};
 
   c.push_back(launch);
   c.push_back(text_label(ctl::标签EX4, "标签EX4", kProgressPage, 8, 42, 72, 24, "正在安装：", font("宋体", 12), kBlack));
@@ -167,12 +170,12 @@ WindowDescription build() {
              {"light58_normal", "light58_hover", "light58_down", "light94_disabled", "super_small_normal",
               "super_small_hover", "super_small_down", "super_small_disabled"}),
       font("微软雅黑", 16), kBlack);
-  back.events = {{0, HandlerId::on_back_clicked}};
+  back.events = {{evt::click, HandlerId::on_back_clicked}};
   c.push_back(back);
 
   ControlDescription install_now = super_button(ctl::anz, "anz", kCustomPage, 441, 117, 94, 36, "立即安装",
                                                 super_button_94(), font("微软雅黑", 16), kWhite);
-  install_now.events = {{0, HandlerId::on_install_now_clicked}};
+  install_now.events = {{evt::click, HandlerId::on_install_now_clicked}};
   c.push_back(install_now);
 
   c.push_back(check_box(ctl::开始菜单, "开始菜单", kCustomPage, 116, 92, 112, 24, "创建程序菜单组", 1, check_box_six(),
@@ -186,7 +189,7 @@ WindowDescription build() {
                         images("默认皮肤按钮", {"button_normal", "button_hover", "button_down", "button_back"})},
                        {plain_button::font, font("宋体", 12)},
                        {plain_button::colour, kBlack}};
-  browse.events = {{0, HandlerId::on_browse_clicked}};
+  browse.events = {{evt::click, HandlerId::on_browse_clicked}};
   c.push_back(browse);
 
   ControlDescription folder = on_page(ctl::编辑框1, ControlType::编辑框EX, "编辑框1", kCustomPage, 16, 52, 475, 26);
@@ -199,12 +202,12 @@ WindowDescription build() {
   ControlDescription arrow = check_box(ctl::diy, "diy", kStartPage, 537, 132, 16, 24, "UIKIT选择框", 0,
                                        images("", {"diy_off", "diy_on"}), kBlack);
   arrow.properties.pop_back();  // no text colour: the caption is never seen
-  arrow.events = {{0, HandlerId::on_custom_box_clicked}};
+  arrow.events = {{evt::click, HandlerId::on_custom_box_clicked}};
   c.push_back(arrow);
 
   ControlDescription custom = text_label(ctl::标签EX2, "标签EX2", kStartPage, 463, 132, 74, 24, "自定义安装", font("宋体", 12),
                                     kLightGrey);
-  custom.events = {{4, HandlerId::on_custom_label_clicked}};
+  custom.events = {{evt::left_down, HandlerId::on_custom_label_clicked}};
   c.push_back(custom);
 
   ControlDescription quick = super_button(
@@ -213,13 +216,13 @@ WindowDescription build() {
              {"super267_normal", "super267_hover", "super267_down", "super267_disabled", "super_small_normal",
               "super_small_hover", "super_small_down", "super_small_disabled"}),
       font("微软雅黑", 28), kWhite);
-  quick.events = {{0, HandlerId::on_quick_install_clicked}};
+  quick.events = {{evt::click, HandlerId::on_quick_install_clicked}};
   c.push_back(quick);
 
   ControlDescription agree = check_box(ctl::xy, "xy", kStartPage, 10, 132, 85, 24, "阅读并接受", 1, check_box_full(),
                                        kLightGrey);
   agree.state_flags = 0x10;
-  agree.events = {{0, HandlerId::on_agreement_clicked}};
+  agree.events = {{evt::click, HandlerId::on_agreement_clicked}};
   c.push_back(agree);
 
   ControlDescription licence = text_label(ctl::标签EX1, "标签EX1", kStartPage, 91, 132, 80, 24, "用户许可协议", font("宋体", 12),

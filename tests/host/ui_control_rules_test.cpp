@@ -77,6 +77,8 @@ TEST(ControlRules, ContentTextIsCopiedAndUnknownPropertiesAreEmpty) {
   EXPECT_FALSE(read_property(ControlType::时钟, edit, 8).is_int());
 }
 
+// The caption is the text the control's window shows; the types whose property 8 is a number or
+// the edit's content have none.
 TEST(ControlRules, CaptionsAreTextsOfTheCaptionedTypesOnly) {
   const std::pair<std::uint32_t, int> captioned[] = {
       {ctl::标签EX3, label::caption}, {ctl::lul, plain_button::caption}, {ctl::xy, check::caption},
@@ -84,8 +86,10 @@ TEST(ControlRules, CaptionsAreTextsOfTheCaptionedTypesOnly) {
   for (const auto& [number, caption] : captioned) {
     ControlDescription control = *find_control(installer_window_description(), number);
     ControlState state = initial_state(control);
+    EXPECT_FALSE(state.text.empty()) << std::hex << number;
     EXPECT_EQ(caption_property(control.type), caption) << std::hex << number;
-    EXPECT_EQ(read_property(control.type, state, caption).to_text(), text_setting(control, caption)) << std::hex << number;
+    EXPECT_EQ(read_property(control.type, state, caption).to_text(), text_setting(control, caption))
+        << std::hex << number;
     EXPECT_TRUE(write_property(control.type, state, caption, Text("新")));
     EXPECT_EQ(read_property(control.type, state, caption).to_text(), "新") << std::hex << number;
   }
