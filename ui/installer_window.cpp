@@ -226,7 +226,8 @@ bool InstallerWindow::render_background() {
     if (pages)
       canvas.image(skin_->image(image_setting(*pages, pages::skin), 0),
                    RECT{std::max<LONG>(pages->left, 1), pages->top, std::min<LONG>(pages->left + pages->width, all.right - 1),
-                        std::min<LONG>(pages->top + pages->height - int_setting(*pages, pages::header_strip, 40), all.bottom - 1)});
+                        std::min<LONG>(pages->top + pages->height - int_setting(*pages, pages::header_strip, 40),
+                                       all.bottom - 1)});
   }
   for (const ControlDescription& c : description_.controls)
     if (in_background_picture(c))
