@@ -1,5 +1,3 @@
-#include "installer/handler_table.h"
-
 #include "installer/handlers.h"
 
 namespace {

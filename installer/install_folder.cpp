@@ -1,21 +1,10 @@
 #include "installer/install_folder.h"
 
-#include "installer/version_text.h"
 #include "platform/runtime/controls.h"
-#include "platform/runtime/files.h"
 #include "ui/window_numbers.h"
 
 Text read_install_folder() {
-  return get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
-}
-
-void make_install_folder_full() {
-  const Text folder = read_install_folder();
-  if (folder.empty() || is_full_path(folder)) return;
-  // Where Windows cannot make the text full, nothing can be written there either, so the
-  // install fails before anything is registered.
-  const Text full = full_path_of(folder);
-  if (!full.empty()) set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, full);
+  return get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text();
 }
 
 Text temporary_archive_path() { return join_texts(read_install_folder(), "\\kelvaro.zip"); }
@@ -25,3 +14,7 @@ Text installed_executable_path() { return join_texts(read_install_folder(), "\\V
 Text uninstaller_path() { return join_texts(read_install_folder(), "\\Uninstall.exe"); }
 
 Text quoted_command(const Text& path) { return join_texts({"\"", path, "\""}); }
+
+Text install_folder_in(const Text& chosen) {
+  return ends_with_backslash(chosen) ? join_texts(chosen, "Vantiro") : join_texts(chosen, "\\Vantiro");
+}

@@ -1,15 +1,11 @@
 #pragma once
 // The install folder is the text of the folder box 编辑框1 and nothing else: every path below is
 // built from a fresh read of the box, so a step always sees what the box holds at that moment.
+// No Windows here: the host tests build this too.
 #include "platform/runtime/text.h"
 
 // The text now in the folder box ("" when it gives none).
 Text read_install_folder();
-
-// A folder text that is not a full path (is_full_path) is made full against the current folder
-// and written back into the folder box, so that every later step, and everything registered,
-// names the same place. A full text stays exactly as typed, and an empty one stays empty.
-void make_install_folder_full();
 
 // Folder text + "\kelvaro.zip": the temporary copy of the embedded archive.
 Text temporary_archive_path();
@@ -22,3 +18,9 @@ Text uninstaller_path();
 // folder with spaces lets Windows try each shorter name first (C:\Program.exe for a folder
 // under C:\Program Files).
 Text quoted_command(const Text& path);
+
+// The install folder for a folder chosen in the folder dialog: the product folder inside it.
+// D:\ gives D:\Vantiro, D:\Apps gives D:\Apps\Vantiro. The separator test looks at the last
+// character, so a path ending in a double-byte character whose second byte is 0x5C (淺) still
+// gets its backslash.
+Text install_folder_in(const Text& chosen);

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "installer/handler_table.h"
+#include "installer/handlers.h"
 #include "platform/runtime/process.h"
 #include "platform/runtime/runtime_start.h"
 #include "ui/description_format/stored_window.h"

@@ -2,6 +2,7 @@
 // What a kit control holds and how a property write changes it, by control type. The window
 // applies these rules and then brings the Windows control in line with the new state.
 #include <cstdint>
+#include <optional>
 
 #include "platform/runtime/controls.h"
 #include "ui/window_description.h"
@@ -18,6 +19,11 @@ struct ControlState {
 
 // The state a control starts with, from its stored settings.
 ControlState initial_state(const ControlDescription& control);
+
+// The property that holds the caption, the text of the control's window; none for a type whose
+// window shows no caption (the edit box's content is its inner edit's text; the page control's and
+// the progress bar's properties are numbers).
+std::optional<int> caption_property(ControlType type);
 
 // The property as the handlers read it; an empty Value for a property the type does not have.
 Value read_property(ControlType type, const ControlState& state, int property);

@@ -221,12 +221,13 @@ bool InstallerWindow::render_background() {
   const ControlDescription* pages = first_of_type(description_, ControlType::选择夹EX);
   {
     Canvas canvas(skin_->gdi(), dc);
-    if (frame) canvas.image(skin_->image(image_setting(*frame, 11), 0), all);
+    if (frame) canvas.image(skin_->image(image_setting(*frame, frame::skin), 0), all);
     // The page skin keeps clear of the window skin's one-pixel edge.
     if (pages)
-      canvas.image(skin_->image(image_setting(*pages, 16), 0),
+      canvas.image(skin_->image(image_setting(*pages, pages::skin), 0),
                    RECT{std::max<LONG>(pages->left, 1), pages->top, std::min<LONG>(pages->left + pages->width, all.right - 1),
-                        std::min<LONG>(pages->top + pages->height - int_setting(*pages, 12, 40), all.bottom - 1)});
+                        std::min<LONG>(pages->top + pages->height - int_setting(*pages, pages::header_strip, 40),
+                                       all.bottom - 1)});
   }
   for (const ControlDescription& c : description_.controls)
     if (in_background_picture(c))
@@ -234,15 +235,15 @@ bool InstallerWindow::render_background() {
   if (icon_) DrawIconEx(dc, 8, (kTitleBarHeight - 16) / 2, icon_.get(), 16, 16, 0, nullptr, DI_NORMAL);
   if (frame) {
     RECT title{30, 0, description_.width - 2 * kTitleButtonSize, kTitleBarHeight};
-    draw_text(dc, skin_->font(font_setting(*frame, 24)), RGB(255, 255, 255), title,
-              text_setting(*frame, 33), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    draw_text(dc, skin_->font(font_setting(*frame, frame::title_font)), RGB(255, 255, 255), title,
+              text_setting(*frame, frame::title), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
   return true;
 }
 
 bool InstallerWindow::create_title_buttons() {
   const ControlDescription* frame = first_of_type(description_, ControlType::窗口EX);
-  const ImageSet* buttons = frame ? image_setting(*frame, 14) : nullptr;
+  const ImageSet* buttons = frame ? image_setting(*frame, frame::title_buttons) : nullptr;
   if (!buttons) return true;
   static const char* const captions[2] = {"最小化", "关闭"};
   const std::int32_t identifiers[2] = {-3, -1};
@@ -253,7 +254,7 @@ bool InstallerWindow::create_title_buttons() {
     ControlDescription& d = title_button_descriptions_[i];
     d = ControlDescription{};
     d.type = ControlType::按钮EX;
-    d.properties = {{8, Text(captions[i])}};
+    d.properties = {{plain_button::caption, Text(captions[i])}};
     d.width = kTitleButtonSize;
     d.height = kTitleButtonSize;
     d.left = description_.width - (2 - i) * kTitleButtonSize;

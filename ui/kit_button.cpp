@@ -3,13 +3,13 @@
 #include "ui/skin.h"
 #include "ui/window_numbers.h"
 
-// Stored property numbers of the two button types: skin, font, text colour.
+// The two button types store their skin, font and text colour under different numbers.
 namespace {
 struct ButtonProperties {
   int skin, font, colour;
 };
-constexpr ButtonProperties kSuper{16, 17, 18};
-constexpr ButtonProperties kPlain{9, 10, 11};
+constexpr ButtonProperties kSuper{button::skin, button::font, button::colour};
+constexpr ButtonProperties kPlain{plain_button::skin, plain_button::font, plain_button::colour};
 }  // namespace
 
 bool KitButton::super() const { return description_.type == ControlType::超级按钮EX; }
@@ -43,6 +43,6 @@ void KitButton::paint(HDC dc, const RECT& client) {
 void KitButton::clicked() { raise(evt::click); }
 
 void KitButton::state_changed(int property) {
-  if (super() && property == prop::disabled) EnableWindow(hwnd_, state_.disabled ? FALSE : TRUE);
+  if (super() && property == button::disabled) EnableWindow(hwnd_, state_.disabled ? FALSE : TRUE);
   KitControl::state_changed(property);
 }

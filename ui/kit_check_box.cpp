@@ -9,7 +9,7 @@ constexpr int kGap = 4;
 }  // namespace
 
 void KitCheckBox::paint(HDC dc, const RECT& client) {
-  const ImageSet* set = image_setting(description_, 11);
+  const ImageSet* set = image_setting(description_, check::skin);
   bool on = state_.ticked != 0;
   std::size_t index;
   if (set && set->images.size() == 2) {
@@ -27,7 +27,7 @@ void KitCheckBox::paint(HDC dc, const RECT& client) {
     canvas.image(skin().image(set, index), RECT{0, top, kBox, top + kBox});
   }
   RECT text{kBox + kGap, 0, client.right, client.bottom};
-  COLORREF colour = static_cast<COLORREF>(int_setting(description_, 13, 0));
+  COLORREF colour = static_cast<COLORREF>(int_setting(description_, check::colour, 0));
   draw_text(dc, skin().font(nullptr), colour, text, state_.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

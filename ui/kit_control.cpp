@@ -40,7 +40,8 @@ void KitControl::set(int property, const Value& value) {
 }
 
 void KitControl::state_changed(int property) {
-  if (property == 8 && hwnd_) SetWindowTextW(hwnd_, wide_from_cp936(state_.text).c_str());
+  if (hwnd_ && property == caption_property(description_.type))
+    SetWindowTextW(hwnd_, wide_from_cp936(state_.text).c_str());
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 

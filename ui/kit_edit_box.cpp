@@ -18,11 +18,11 @@ void KitEditBox::created() {
   edit_ = CreateWindowExW(0, L"EDIT", wide_from_cp936(state_.text).c_str(),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, kInsetX, top,
                           client.right - 2 * kInsetX, kLine, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin().font(font_setting(description_, 19))), FALSE);
+  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin().font(font_setting(description_, edit::font))), FALSE);
 }
 
 Value KitEditBox::get(int property) {
-  if (property != prop::content || !edit_) return KitControl::get(property);
+  if (property != edit::content || !edit_) return KitControl::get(property);
   int n = GetWindowTextLengthW(edit_);
   std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
   n = GetWindowTextW(edit_, text.data(), n + 1);
@@ -31,13 +31,13 @@ Value KitEditBox::get(int property) {
 }
 
 void KitEditBox::set(int property, const Value& value) {
-  if (property != prop::content) return KitControl::set(property, value);
+  if (property != edit::content) return KitControl::set(property, value);
   state_.text = value.to_text();
   if (edit_) SetWindowTextW(edit_, wide_from_cp936(state_.text).c_str());
 }
 
 void KitEditBox::paint(HDC dc, const RECT& client) {
-  const ImageSet* set = image_setting(description_, 15);
+  const ImageSet* set = image_setting(description_, edit::skin);
   // Frames: normal, under the pointer, focused, disabled.
   std::size_t index = !enabled() ? 3 : focused_ ? 2 : hot() ? 1 : 0;
   Canvas canvas(skin().gdi(), dc);
@@ -53,7 +53,7 @@ LRESULT KitEditBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
-      SetTextColor(dc, static_cast<COLORREF>(int_setting(description_, 20, 0)));
+      SetTextColor(dc, static_cast<COLORREF>(int_setting(description_, edit::colour, 0)));
       SetBkColor(dc, RGB(255, 255, 255));
       return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
     }

@@ -3,16 +3,16 @@
 #include "ui/skin.h"
 #include "ui/window_numbers.h"
 
-bool KitLabel::link() const { return int_setting(description_, 17, 0) != 0; }
+bool KitLabel::link() const { return int_setting(description_, label::link, 0) != 0; }
 
 void KitLabel::paint(HDC dc, const RECT& client) {
-  COLORREF colour = static_cast<COLORREF>(int_setting(description_, 13, 0));
+  COLORREF colour = static_cast<COLORREF>(int_setting(description_, label::colour, 0));
   if (link() && held()) {
-    colour = static_cast<COLORREF>(int_setting(description_, 19, static_cast<std::int32_t>(colour)));
+    colour = static_cast<COLORREF>(int_setting(description_, label::pressed_colour, static_cast<std::int32_t>(colour)));
   } else if (link() && hot()) {
-    colour = static_cast<COLORREF>(int_setting(description_, 18, static_cast<std::int32_t>(colour)));
+    colour = static_cast<COLORREF>(int_setting(description_, label::hot_colour, static_cast<std::int32_t>(colour)));
   }
-  draw_text(dc, skin().font(font_setting(description_, 12)), colour, client, state_.text,
+  draw_text(dc, skin().font(font_setting(description_, label::font)), colour, client, state_.text,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

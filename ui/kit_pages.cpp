@@ -7,13 +7,13 @@
 void KitPages::paint(HDC dc, const RECT& client) {
   // The page area comes with the window's background; the page headers lie in the strip along
   // the bottom edge.
-  const ImageSet* set = image_setting(description_, 16);
-  int strip = int_setting(description_, 12, 40);
-  int width = int_setting(description_, 11, 95);
-  const Setting* pages = find_setting(description_, 21);
-  const auto* list = pages ? std::get_if<std::vector<PageInfo>>(pages) : nullptr;
+  const ImageSet* set = image_setting(description_, pages::skin);
+  int strip = int_setting(description_, pages::header_strip, 40);
+  int width = int_setting(description_, pages::header_width, 95);
+  const Setting* titles = find_setting(description_, pages::titles);
+  const auto* list = titles ? std::get_if<std::vector<PageInfo>>(titles) : nullptr;
   if (!list) return;
-  HFONT font = skin().font(font_setting(description_, 17));
+  HFONT font = skin().font(font_setting(description_, pages::header_font));
   // The part of the page control that the window shows: headers below its edge are not drawn.
   RECT shown;
   GetClientRect(GetParent(hwnd_), &shown);
@@ -33,7 +33,7 @@ void KitPages::paint(HDC dc, const RECT& client) {
 
 void KitPages::state_changed(int property) {
   KitControl::state_changed(property);
-  if (property != prop::page) return;
+  if (property != pages::current) return;
   owner_.show_page(number(), state_.page);
   // The whole page at once, its controls and the background where the old page's were.
   redraw_now();

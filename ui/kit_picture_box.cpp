@@ -1,6 +1,7 @@
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
+#include "ui/window_numbers.h"
 
 bool in_background_picture(const ControlDescription& box) {
   return box.type == ControlType::图片框EX && box.parent == 0;
@@ -8,8 +9,8 @@ bool in_background_picture(const ControlDescription& box) {
 
 void draw_picture_box(Skin& skin, HDC dc, const ControlDescription& box, const RECT& place) {
   Canvas canvas(skin.gdi(), dc);
-  canvas.image(skin.image(image_setting(box, 13), 0), place);
-  const Setting* picture = find_setting(box, 12);
+  canvas.image(skin.image(image_setting(box, picture::skin), 0), place);
+  const Setting* picture = find_setting(box, picture::file);
   const auto* file = picture ? std::get_if<AssetFile>(picture) : nullptr;
   if (file) canvas.image(skin.image(file->name), place);
 }

@@ -18,7 +18,7 @@ void KitProgressBar::paint(HDC dc, const RECT& client) {
 
 void KitProgressBar::state_changed(int property) {
   KitControl::state_changed(property);
-  if (property == prop::position || property == prop::maximum) redraw_now();
+  if (property == progress::position || property == progress::maximum) redraw_now();
 }
 
 LRESULT KitProgressBar::handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -86,11 +86,12 @@ ControlDescription on_page(std::uint32_t number, ControlType type, const char* n
   return control(number, type, name, left, top, width, height, ctl::xux, page);
 }
 
-ControlDescription label(std::uint32_t number, const char* name, std::int32_t page, std::int32_t left,
+ControlDescription text_label(std::uint32_t number, const char* name, std::int32_t page, std::int32_t left,
                          std::int32_t top, std::int32_t width, std::int32_t height, const char* caption,
                          FontAsset face, std::int32_t colour) {
   ControlDescription c = on_page(number, ControlType::标签EX, name, page, left, top, width, height);
-  c.properties = {{8, Text(caption)}, {12, std::move(face)}, {13, colour}, {17, 0}};
+  c.properties = {{label::caption, Text(caption)}, {label::font, std::move(face)}, {label::colour, colour},
+                  {label::link, 0}};
   return c;
 }
 
@@ -98,7 +99,8 @@ ControlDescription check_box(std::uint32_t number, const char* name, std::int32_
                              std::int32_t top, std::int32_t width, std::int32_t height, const char* caption,
                              std::int32_t ticked, ImageSet skin, std::int32_t colour) {
   ControlDescription c = on_page(number, ControlType::选择框EX, name, page, left, top, width, height);
-  c.properties = {{8, Text(caption)}, {10, ticked}, {11, std::move(skin)}, {13, colour}};
+  c.properties = {{check::caption, Text(caption)}, {check::ticked, ticked}, {check::skin, std::move(skin)},
+                  {check::colour, colour}};
   return c;
 }
 
@@ -106,7 +108,8 @@ ControlDescription super_button(std::uint32_t number, const char* name, std::int
                                 std::int32_t top, std::int32_t width, std::int32_t height,
                                 const char* caption, ImageSet skin, FontAsset face, std::int32_t colour) {
   ControlDescription c = on_page(number, ControlType::超级按钮EX, name, page, left, top, width, height);
-  c.properties = {{8, Text(caption)}, {16, std::move(skin)}, {17, std::move(face)}, {18, colour}, {22, 0}};
+  c.properties = {{button::caption, Text(caption)}, {button::skin, std::move(skin)}, {button::font, std::move(face)},
+                  {button::colour, colour}, {button::disabled, 0}};
   return c;
 }
 
@@ -129,125 +132,127 @@ WindowDescription build() {
   w.enter_moves_focus = false;
   w.f1_help = false;
   w.taskbar = true;
-  w.events = {{0, HandlerId::on_main_window_created}, {2, HandlerId::on_main_window_destroyed}};
+  w.events = {{evt::created, HandlerId::on_main_window_created},
+              {evt::destroyed, HandlerId::on_main_window_destroyed}};
 
   auto& c = w.controls;
 
-  ControlDescription startup = check_box(ctl::开机启动, "开机启动", 2, 232, 92, 71, 24, "开机启动", 1,
+  ControlDescription startup = check_box(ctl::开机启动, "开机启动", kCustomPage, 232, 92, 71, 24, "开机启动", 1,
                                          check_box_six(), kBlack);
   c.push_back(startup);
 
   ControlDescription zip = control(ctl::ZIP压缩1, ControlType::ZIP压缩, "ZIP压缩1", 136, 128, 26, 26, 0, 0);
-  zip.events = {{1, HandlerId::on_unzip_progress}};
+  zip.events = {{evt::progress, HandlerId::on_unzip_progress}};
   c.push_back(zip);
 
   ControlDescription logo = control(ctl::logo, ControlType::图片框EX, "logo", 191, 64, 177, 152, 0, 0);
-  logo.properties = {{8, 1}, {12, AssetFile{"logo.png"}}, {13, images("", {"picture_box"})}};
+  logo.properties = {{8, 1}, {picture::file, AssetFile{"logo.png"}}, {picture::skin, images("", {"picture_box"})}};
   c.push_back(logo);
 
   ControlDescription timer = control(ctl::时钟1, ControlType::时钟, "时钟1", 512, 12, 24, 24, ctl::xux, 0);
   timer.timer_interval = 0;
   c.push_back(timer);
 
-  ControlDescription launch = super_button(ctl::超级按钮EX1, "超级按钮EX1", 4, 164, 56, 232, 56, "立即体验",
+  ControlDescription launch = super_button(ctl::超级按钮EX1, "超级按钮EX1", kFinishedPage, 164, 56, 232, 56, "立即体验",
                                            super_button_94(), font("微软雅黑", 24), kWhite);
-  launch.events = {{0, HandlerId::on_launch_clicked}};
+  launch.events = {{evt::click, HandlerId::on_launch_clicked}};
 
   c.push_back(launch);
-  c.push_back(label(ctl::标签EX4, "标签EX4", 3, 8, 42, 72, 24, "正在安装：", font("宋体", 12), kBlack));
+  c.push_back(text_label(ctl::标签EX4, "标签EX4", kProgressPage, 8, 42, 72, 24, "正在安装：", font("宋体", 12), kBlack));
 
-  ControlDescription progress = on_page(ctl::进度条EX1, ControlType::进度条EX, "进度条EX1", 3, 8, 83, 543, 16);
-  progress.properties = {{8, 0}, {10, 100}};
+  ControlDescription progress = on_page(ctl::进度条EX1, ControlType::进度条EX, "进度条EX1", kProgressPage, 8, 83, 543, 16);
+  progress.properties = {{progress::position, 0}, {progress::maximum, 100}};
   c.push_back(progress);
 
   ControlDescription back = super_button(
-      ctl::fx, "fx", 2, 332, 117, 94, 36, "返回",
+      ctl::fx, "fx", kCustomPage, 332, 117, 94, 36, "返回",
       images("UIKIT默认皮肤_超级按钮",
              {"light58_normal", "light58_hover", "light58_down", "light94_disabled", "super_small_normal",
               "super_small_hover", "super_small_down", "super_small_disabled"}),
       font("微软雅黑", 16), kBlack);
-  back.events = {{0, HandlerId::on_back_clicked}};
+  back.events = {{evt::click, HandlerId::on_back_clicked}};
   c.push_back(back);
 
-  ControlDescription install_now = super_button(ctl::anz, "anz", 2, 441, 117, 94, 36, "立即安装",
+  ControlDescription install_now = super_button(ctl::anz, "anz", kCustomPage, 441, 117, 94, 36, "立即安装",
                                                 super_button_94(), font("微软雅黑", 16), kWhite);
-  install_now.events = {{0, HandlerId::on_install_now_clicked}};
+  install_now.events = {{evt::click, HandlerId::on_install_now_clicked}};
   c.push_back(install_now);
 
-  c.push_back(check_box(ctl::开始菜单, "开始菜单", 2, 116, 92, 112, 24, "创建程序菜单组", 1, check_box_six(),
+  c.push_back(check_box(ctl::开始菜单, "开始菜单", kCustomPage, 116, 92, 112, 24, "创建程序菜单组", 1, check_box_six(),
                         kBlack));
-  c.push_back(check_box(ctl::创建图标, "创建图标", 2, 16, 92, 96, 24, "创建桌面图标", 1, check_box_full(),
+  c.push_back(check_box(ctl::创建图标, "创建图标", kCustomPage, 16, 92, 96, 24, "创建桌面图标", 1, check_box_full(),
                         kBlack));
 
-  ControlDescription browse = on_page(ctl::lul, ControlType::按钮EX, "lul", 2, 488, 52, 56, 26);
-  browse.properties = {{8, Text("浏览")},
-                       {9, images("默认皮肤按钮", {"button_normal", "button_hover", "button_down", "button_back"})},
-                       {10, font("宋体", 12)},
-                       {11, kBlack}};
-  browse.events = {{0, HandlerId::on_browse_clicked}};
+  ControlDescription browse = on_page(ctl::lul, ControlType::按钮EX, "lul", kCustomPage, 488, 52, 56, 26);
+  browse.properties = {{plain_button::caption, Text("浏览")},
+                       {plain_button::skin,
+                        images("默认皮肤按钮", {"button_normal", "button_hover", "button_down", "button_back"})},
+                       {plain_button::font, font("宋体", 12)},
+                       {plain_button::colour, kBlack}};
+  browse.events = {{evt::click, HandlerId::on_browse_clicked}};
   c.push_back(browse);
 
-  ControlDescription folder = on_page(ctl::编辑框1, ControlType::编辑框EX, "编辑框1", 2, 16, 52, 475, 26);
-  folder.properties = {{8, Text("C:\\Program Files (x86)")}, {15, edit_box_skin()}, {19, font("宋体", 12)},
-                       {20, kBlack}};
+  ControlDescription folder = on_page(ctl::编辑框1, ControlType::编辑框EX, "编辑框1", kCustomPage, 16, 52, 475, 26);
+  folder.properties = {{edit::content, Text("C:\\Program Files (x86)")}, {edit::skin, edit_box_skin()},
+                       {edit::font, font("宋体", 12)}, {edit::colour, kBlack}};
   c.push_back(folder);
 
-  c.push_back(label(ctl::标签EX3, "标签EX3", 2, 9, 19, 88, 24, "安装位置：", font("@微软雅黑", 14), kBlack));
+  c.push_back(text_label(ctl::标签EX3, "标签EX3", kCustomPage, 9, 19, 88, 24, "安装位置：", font("@微软雅黑", 14), kBlack));
 
-  ControlDescription arrow = check_box(ctl::diy, "diy", 1, 537, 132, 16, 24, "UIKIT选择框", 0,
+  ControlDescription arrow = check_box(ctl::diy, "diy", kStartPage, 537, 132, 16, 24, "UIKIT选择框", 0,
                                        images("", {"diy_off", "diy_on"}), kBlack);
   arrow.properties.pop_back();  // no text colour: the caption is never seen
-  arrow.events = {{0, HandlerId::on_custom_box_clicked}};
+  arrow.events = {{evt::click, HandlerId::on_custom_box_clicked}};
   c.push_back(arrow);
 
-  ControlDescription custom = label(ctl::标签EX2, "标签EX2", 1, 463, 132, 74, 24, "自定义安装", font("宋体", 12),
+  ControlDescription custom = text_label(ctl::标签EX2, "标签EX2", kStartPage, 463, 132, 74, 24, "自定义安装", font("宋体", 12),
                                     kLightGrey);
-  custom.events = {{4, HandlerId::on_custom_label_clicked}};
+  custom.events = {{evt::left_down, HandlerId::on_custom_label_clicked}};
   c.push_back(custom);
 
   ControlDescription quick = super_button(
-      ctl::an, "an", 1, 132, 47, 296, 72, "快速安装",
+      ctl::an, "an", kStartPage, 132, 47, 296, 72, "快速安装",
       images("UIKIT默认皮肤_超级按钮",
              {"super267_normal", "super267_hover", "super267_down", "super267_disabled", "super_small_normal",
               "super_small_hover", "super_small_down", "super_small_disabled"}),
       font("微软雅黑", 28), kWhite);
-  quick.events = {{0, HandlerId::on_quick_install_clicked}};
+  quick.events = {{evt::click, HandlerId::on_quick_install_clicked}};
   c.push_back(quick);
 
-  ControlDescription agree = check_box(ctl::xy, "xy", 1, 10, 132, 85, 24, "阅读并接受", 1, check_box_full(),
+  ControlDescription agree = check_box(ctl::xy, "xy", kStartPage, 10, 132, 85, 24, "阅读并接受", 1, check_box_full(),
                                        kLightGrey);
   agree.state_flags = 0x10;
-  agree.events = {{0, HandlerId::on_agreement_clicked}};
+  agree.events = {{evt::click, HandlerId::on_agreement_clicked}};
   c.push_back(agree);
 
-  ControlDescription licence = label(ctl::标签EX1, "标签EX1", 1, 91, 132, 80, 24, "用户许可协议", font("宋体", 12),
+  ControlDescription licence = text_label(ctl::标签EX1, "标签EX1", kStartPage, 91, 132, 80, 24, "用户许可协议", font("宋体", 12),
                                      rgb(0, 136, 255));
   licence.state_flags = 0x10;
-  licence.properties.back() = {17, 1};
-  licence.properties.push_back({18, rgb(0, 96, 192)});
-  licence.properties.push_back({19, rgb(144, 0, 255)});
+  licence.properties.back() = {label::link, 1};
+  licence.properties.push_back({label::hot_colour, rgb(0, 96, 192)});
+  licence.properties.push_back({label::pressed_colour, rgb(144, 0, 255)});
   c.push_back(licence);
 
   ControlDescription pages = control(ctl::xux, ControlType::选择夹EX, "xux", 0, 252, 560, 216, 0, 0);
-  pages.properties = {{8, 1},
+  pages.properties = {{pages::current, kStartPage},
                       {9, 2},
-                      {11, 95},
-                      {12, 40},
+                      {pages::header_width, 95},
+                      {pages::header_strip, 40},
                       {13, 20},
                       {14, 20},
-                      {16, images("UIKIT默认皮肤_选择夹",
+                      {pages::skin, images("UIKIT默认皮肤_选择夹",
                                   {"tab_page", "tab_header", "tab_arrows", "tab_close", "tab_close_hover"})},
-                      {17, font("宋体", 12)},
-                      {21, std::vector<PageInfo>{{"安装"}, {"自定义"}, {"成功"}, {"进度条"}}}};
+                      {pages::header_font, font("宋体", 12)},
+                      {pages::titles, std::vector<PageInfo>{{"安装"}, {"自定义"}, {"成功"}, {"进度条"}}}};
   c.push_back(pages);
 
   ControlDescription frame = control(ctl::窗口EX1, ControlType::窗口EX, "窗口EX1", 0, 0, 48, 48, 0, 0);
-  frame.properties = {{11, images("uikit默认窗口皮肤", {"window_skin"})},
-                      {14, title_bar_buttons()},
+  frame.properties = {{frame::skin, images("uikit默认窗口皮肤", {"window_skin"})},
+                      {frame::title_buttons, title_bar_buttons()},
                       {18, 0},
-                      {24, font("宋体", 12)},
-                      {32, AssetFile{"window_icon.ico"}},
-                      {33, Text("Vantiro安装程序v1.0")}};
+                      {frame::title_font, font("宋体", 12)},
+                      {frame::icon, AssetFile{"window_icon.ico"}},
+                      {frame::title, Text("Vantiro安装程序v1.0")}};
   c.push_back(frame);
   return w;
 }

@@ -1,7 +1,7 @@
 // The install folder made from the folder dialog's choice.
 #include <gtest/gtest.h>
 
-#include "installer/folder_choice.h"
+#include "installer/install_folder.h"
 
 namespace {
 

@@ -8,8 +8,6 @@ add_dependencies(ui_description_test vantiro_ui_assets)
 vantiro_host_test(ui_description_test)
 
 # The navigation's folder choice (installer code that needs no Windows).
-add_executable(installer_folder_choice_test ${CMAKE_CURRENT_LIST_DIR}/installer_folder_choice_test.cpp
-                                            ${CMAKE_SOURCE_DIR}/installer/folder_choice.cpp)
-target_link_libraries(installer_folder_choice_test PRIVATE vantiro_text)
-target_include_directories(installer_folder_choice_test PRIVATE ${CMAKE_SOURCE_DIR})
+add_executable(installer_folder_choice_test ${CMAKE_CURRENT_LIST_DIR}/installer_folder_choice_test.cpp)
+target_link_libraries(installer_folder_choice_test PRIVATE vantiro_installer_host)
 vantiro_host_test(installer_folder_choice_test)

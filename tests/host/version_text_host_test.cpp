@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "installer/major_minor.h"
-#include "installer/version_text.h"
+#include "installer/version_rules.h"
 
 namespace {
 

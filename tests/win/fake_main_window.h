@@ -34,26 +34,26 @@ class FakeMainWindow : public WindowHost {
   FakeMainWindow& operator=(const FakeMainWindow&) = delete;
 
   Value get_property(std::uint32_t control, int property, int) override {
-    if (control == ctl::编辑框1 && property == prop::content) {
+    if (control == ctl::编辑框1 && property == edit::content) {
       ++folder_reads;
       return folder;
     }
-    if (property == prop::ticked) {
+    if (property == check::ticked) {
       auto it = ticks.find(control);
       if (it != ticks.end()) return it->second;
     }
-    if (control == ctl::xux && property == prop::page) return page;
-    if (control == ctl::进度条EX1 && property == prop::position) return position;
+    if (control == ctl::xux && property == pages::current) return page;
+    if (control == ctl::进度条EX1 && property == progress::position) return position;
     return Value();
   }
 
   void set_property(std::uint32_t control, int property, int, const Value& value) override {
-    if (control == ctl::编辑框1 && property == prop::content) {
+    if (control == ctl::编辑框1 && property == edit::content) {
       folder = value.to_text();
-    } else if (control == ctl::xux && property == prop::page) {
+    } else if (control == ctl::xux && property == pages::current) {
       pages_set.push_back(value.to_int());
       if (value.to_int() >= 1 && value.to_int() <= 4) page = value.to_int();
-    } else if (control == ctl::进度条EX1 && property == prop::position) {
+    } else if (control == ctl::进度条EX1 && property == progress::position) {
       positions_set.push_back(value.to_int());
       position = value.to_int();
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "installer/payload/payload.h"
-#include "installer/version_text.h"
+#include "installer/version_reader.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
 

@@ -53,14 +53,14 @@ EventResult created(const EventArgs&) {
   ++seen.created;
   HWND window = FindWindowW(L"UIKIT.Window", L"Vorn");
   seen.visible_in_created = window && IsWindowVisible(window);
-  seen.folder_in_created = get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
-  set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, Text("D:\\Apps\\Vantiro"));
+  seen.folder_in_created = get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text();
+  set_control_property(kMainWindow, ctl::编辑框1, edit::content, -1, Text("D:\\Apps\\Vantiro"));
   return std::nullopt;
 }
 
 EventResult destroyed(const EventArgs&) {
   ++seen.destroyed;
-  seen.folder_in_destroyed = get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text();
+  seen.folder_in_destroyed = get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text();
   return std::nullopt;
 }
 
@@ -76,8 +76,8 @@ constexpr int kPagesInTurn[] = {3, 4, 2, 3, 1};
 EventResult show_pages_holding_the_thread(const EventArgs&) {
   HWND window = FindWindowW(L"UIKIT.Window", L"Vorn");
   for (int page : kPagesInTurn) {
-    set_control_property(kMainWindow, ctl::xux, prop::page, -1, page);
-    if (page == 3) set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 42);
+    set_control_property(kMainWindow, ctl::xux, pages::current, -1, page);
+    if (page == 3) set_control_property(kMainWindow, ctl::进度条EX1, progress::position, -1, 42);
     seen.pages.push_back(page);
     seen.screens.push_back(screen_of(window));
   }
@@ -169,10 +169,10 @@ TEST_F(WindowTest, CreatedEventRunsBeforeTheWindowShowsCentredOnPageOne) {
   EXPECT_NE(SendMessageW(hwnd_, WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_NE(SendMessageW(hwnd_, WM_GETICON, ICON_SMALL, 0), 0);
 
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text(), "D:\\Apps\\Vantiro");
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text(), "D:\\Apps\\Vantiro");
   EXPECT_TRUE(IsWindowVisible(child_by_caption(hwnd_, L"快速安装")));
   EXPECT_FALSE(IsWindowVisible(child_by_caption(hwnd_, L"立即安装")));
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int(), 1);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, pages::current, -1).to_int(), 1);
 }
 
 TEST_F(WindowTest, PagesChangeOnlyWithinOneToFour) {
@@ -180,14 +180,14 @@ TEST_F(WindowTest, PagesChangeOnlyWithinOneToFour) {
   HWND install = child_by_caption(hwnd_, L"立即安装");
   HWND launch = child_by_caption(hwnd_, L"立即体验");
   for (int outside : {0, 5, -1}) {
-    set_control_property(kMainWindow, ctl::xux, prop::page, -1, outside);
-    EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, prop::page, -1).to_int(), 1) << outside;
+    set_control_property(kMainWindow, ctl::xux, pages::current, -1, outside);
+    EXPECT_EQ(get_control_property(kMainWindow, ctl::xux, pages::current, -1).to_int(), 1) << outside;
     EXPECT_TRUE(IsWindowVisible(quick)) << outside;
   }
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 2);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, 2);
   EXPECT_FALSE(IsWindowVisible(quick));
   EXPECT_TRUE(IsWindowVisible(install));
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 4);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, 4);
   EXPECT_FALSE(IsWindowVisible(install));
   EXPECT_TRUE(IsWindowVisible(launch));
 }
@@ -249,26 +249,26 @@ TEST_F(WindowTest, PageChangeInsideAHandlerReachesTheScreenAtOnce) {
 
 TEST_F(WindowTest, TicksDisabledAndTextsReadThroughTheRunTime) {
   HWND quick = child_by_caption(hwnd_, L"快速安装");
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::xy, prop::ticked, -1).to_int(), 1);
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::开机启动, prop::ticked, -1).to_int(), 1);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::xy, check::ticked, -1).to_int(), 1);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::开机启动, check::ticked, -1).to_int(), 1);
   EXPECT_EQ(SendMessageW(child_by_caption(hwnd_, L"阅读并接受"), BM_GETCHECK, 0, 0), BST_CHECKED);
-  set_control_property(kMainWindow, ctl::an, prop::disabled, -1, 1);
+  set_control_property(kMainWindow, ctl::an, button::disabled, -1, 1);
   EXPECT_FALSE(IsWindowEnabled(quick));
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::an, prop::disabled, -1).to_int(), 1);
-  set_control_property(kMainWindow, ctl::an, prop::disabled, -1, 0);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::an, button::disabled, -1).to_int(), 1);
+  set_control_property(kMainWindow, ctl::an, button::disabled, -1, 0);
   EXPECT_TRUE(IsWindowEnabled(quick));
   // The folder box is a Windows edit control: its text is what the run time reads.
   HWND edit = FindWindowExW(child_by_class(hwnd_, L"UIKIT.EditBox"), nullptr, L"Edit", nullptr);
   ASSERT_NE(edit, nullptr);
   SetWindowTextW(edit, wide_from_cp936("E:\\安装").c_str());
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).to_text(), "E:\\安装");
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text(), "E:\\安装");
   // No value for controls without properties or numbers not in the window.
   EXPECT_FALSE(get_control_property(kMainWindow, ctl::时钟1, 8, -1).is_int());
   EXPECT_FALSE(get_control_property(kMainWindow, 0x16019999, 8, -1).is_int());
 }
 
 TEST_F(WindowTest, ProgressBarRepaintsWithoutTheMessageLoop) {
-  set_control_property(kMainWindow, ctl::xux, prop::page, -1, 3);
+  set_control_property(kMainWindow, ctl::xux, pages::current, -1, 3);
   pump();
   HWND bar = child_by_class(hwnd_, L"UIKIT.ProgressBar");
   ASSERT_TRUE(IsWindowVisible(bar));
@@ -279,14 +279,51 @@ TEST_F(WindowTest, ProgressBarRepaintsWithoutTheMessageLoop) {
     return c;
   };
   COLORREF track = pixel(270);
-  set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 57);
+  set_control_property(kMainWindow, ctl::进度条EX1, progress::position, -1, 57);
   // No message has been handled since: the bar drew itself inside the property write.
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 57);
   COLORREF filled = pixel(270);
   EXPECT_NE(filled, track);
   EXPECT_GT(GetBValue(filled), GetRValue(filled) + 100);  // the blue of the bar
-  set_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1, 250);
-  EXPECT_EQ(get_control_property(kMainWindow, ctl::进度条EX1, prop::position, -1).to_int(), 100);
+  set_control_property(kMainWindow, ctl::进度条EX1, progress::position, -1, 250);
+  EXPECT_EQ(get_control_property(kMainWindow, ctl::进度条EX1, progress::position, -1).to_int(), 100);
+}
+
+// The window text of a control is its caption: a caption write sets it, and a write of any
+// other property leaves it alone, also where that property shares the caption's number.
+WNDPROC original_proc = nullptr;
+int text_sets = 0;
+LRESULT CALLBACK counting_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_SETTEXT) ++text_sets;
+  return CallWindowProcW(original_proc, hwnd, message, wparam, lparam);
+}
+
+TEST_F(WindowTest, OnlyCaptionWritesSetAControlsWindowText) {
+  HWND tab = FindWindowExW(hwnd_, nullptr, L"UIKIT.Tab", nullptr);
+  struct Case {
+    std::uint32_t control;
+    HWND window;
+    int property;
+    Value value;
+    int text_sets;
+  };
+  const Case cases[] = {
+      {ctl::进度条EX1, child_by_class(hwnd_, L"UIKIT.ProgressBar"), progress::position, 30, 0},
+      {ctl::进度条EX1, child_by_class(hwnd_, L"UIKIT.ProgressBar"), progress::maximum, 50, 0},
+      {ctl::xux, tab, pages::current, 2, 0},
+      {ctl::编辑框1, child_by_class(hwnd_, L"UIKIT.EditBox"), edit::content, Text("D:\\x"), 0},
+      {ctl::标签EX3, child_by_caption(hwnd_, L"安装位置："), label::caption, Text("目标："), 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.window, nullptr) << std::hex << c.control;
+    text_sets = 0;
+    original_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(c.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counting_proc)));
+    set_control_property(kMainWindow, c.control, c.property, -1, c.value);
+    SetWindowLongPtrW(c.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_proc));
+    EXPECT_EQ(text_sets, c.text_sets) << std::hex << c.control << " property " << std::dec << c.property;
+  }
+  EXPECT_EQ(child_by_caption(hwnd_, L"目标："), cases[4].window);
 }
 
 TEST_F(WindowTest, DestroyedEventReadsTheControls) {
@@ -294,7 +331,7 @@ TEST_F(WindowTest, DestroyedEventReadsTheControls) {
   EXPECT_EQ(seen.destroyed, 1);
   EXPECT_EQ(seen.folder_in_destroyed, "D:\\Apps\\Vantiro");
   // Once destroyed, the window no longer answers for its number.
-  EXPECT_FALSE(get_control_property(kMainWindow, ctl::编辑框1, prop::content, -1).is_text());
+  EXPECT_FALSE(get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).is_text());
 }
 
 TEST_F(WindowTest, CloseRequestDestroysTheWindow) {

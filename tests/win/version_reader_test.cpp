@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/version_text.h"
+#include "installer/version_reader.h"
 
 namespace {
 

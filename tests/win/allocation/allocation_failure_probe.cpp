@@ -3,7 +3,7 @@
 // time's error box with exit code -1; a readable file ends it with 0.
 #include <windows.h>
 
-#include "installer/version_text.h"
+#include "installer/version_reader.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
   Text message;

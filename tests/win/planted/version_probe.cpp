@@ -1,6 +1,6 @@
 // Reads its own file version through the DLL commands, as the installer does, and binds a
 // GDI+ function the same way. Exit code 0 when it reads 7.6.5.4.
-#include "installer/version_text.h"
+#include "installer/version_reader.h"
 #include "platform/dll/dll_binding.h"
 
 int main() {

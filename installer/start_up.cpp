@@ -1,10 +1,14 @@
-// The window's created event: the default install folder goes into the folder box before the
-// window is first shown.
+// The window's created event, before the window is first shown: the default install folder goes
+// into the folder box.
 #include "installer/handlers.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/process.h"
 #include "platform/shell/shell.h"
 #include "ui/window_numbers.h"
+
+namespace {
+constexpr int kDocumentsFolder = 1;
+}
 
 void on_main_window_created() {
   Text folder;
@@ -12,6 +16,6 @@ void on_main_window_created() {
   if (path_exists(join_texts(installer_folder(), "\\Vantiro.exe")))
     folder = installer_folder();
   else
-    folder = join_texts(shell_folder(1), "Vantiro");
-  set_control_property(kMainWindow, ctl::编辑框1, prop::content, -1, folder);
+    folder = join_texts(shell_folder(kDocumentsFolder), "Vantiro");
+  set_control_property(kMainWindow, ctl::编辑框1, edit::content, -1, folder);
 }

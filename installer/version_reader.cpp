@@ -2,12 +2,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "installer/version_reader.h"
+#include "installer/version_rules.h"
 #include "platform/dll/dll_commands.h"
-#include "version_text.h"
+#include "platform/runtime/process.h"
 
 namespace {
 
 constexpr std::int32_t kTranslationBytes = 261;
+// The string table key: language and code page as eight hex digits.
+constexpr std::int32_t kKeyDigits = 8;
 
 // How many bytes of the version block lie at and after p; 0 when p is outside it. A query's
 // pointer and length come from the file, so nothing is read past the block's end.
@@ -18,6 +22,22 @@ std::size_t bytes_left_in(const Bytes& block, const void* p) {
 }
 
 }  // namespace
+
+Text get_version_text(const std::optional<Text>& path, Text* message, std::optional<bool> major_minor_only) {
+  Text copy = path.value_or(Text());
+  bool cut = major_minor_only.value_or(true);
+
+  if (!is_full_path(copy) && !copy.empty()) {
+    if (message) *message = "当前文件名不符合规范";
+    return Text();
+  }
+  // An empty path means the installer's own program file.
+  if (copy.empty()) copy = join_texts({installer_folder(), "\\", installer_file_name()});
+
+  Text version = read_file_version(copy, message);
+  if (cut) version = major_minor_of(version);
+  return version;
+}
 
 Text read_file_version(const Text& path, Text* message) {
   Bytes translation = zero_bytes(kTranslationBytes);
@@ -45,7 +65,7 @@ Text read_file_version(const Text& path, Text* message) {
   // The first entry: language (bytes 0-1) and code page (bytes 2-3), each low byte first.
   std::uint32_t number = translation[2] + 256u * translation[3] + 65536u * translation[0] + 16777216u * translation[1];
   Text key = hex_digits(static_cast<std::int32_t>(number));
-  while (byte_length(key) < 8) key = join_texts("0", key);
+  while (byte_length(key) < kKeyDigits) key = join_texts("0", key);
   Text sub_block = join_texts({"\\StringFileInfo\\", key, "\\FileVersion"});
 
   Text version;
