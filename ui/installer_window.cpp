@@ -54,7 +54,7 @@ InstallerWindow::InstallerWindow(const LoadedDescription& loaded, HandlerLookup 
     : description_(loaded.window), handlers_(handlers), skin_(std::make_unique<Skin>(loaded.assets)) {}
 
 InstallerWindow::~InstallerWindow() {
-  register_window(description_.number, nullptr);
+  set_registered(false);
   if (hwnd_) DestroyWindow(hwnd_);
   controls_.clear();
 }
@@ -87,7 +87,7 @@ bool InstallerWindow::load() {
   hwnd_ = CreateWindowExW(ex_style, kClassName, caption.c_str(), style, left, top, description_.width,
                           description_.height, nullptr, nullptr, instance, this);
   if (!hwnd_) return fail(with_system_error("创建窗口失败"));
-  register_window(description_.number, this);
+  set_registered(true);
   set_icon();
   // Every paint of the window and its controls copies from the background.
   if (!render_background()) return fail(with_system_error("创建窗口背景失败"));
@@ -114,10 +114,10 @@ bool InstallerWindow::load() {
     }
   }
 
-  ::raise_event(description_.number, 0, evt::created);
+  raise(0, evt::created);
   if (!IsWindow(hwnd_)) return true;
-  ::raise_event(description_.number, 0, kAfterCreated1);
-  ::raise_event(description_.number, 0, kAfterCreated2);
+  raise(0, kAfterCreated1);
+  raise(0, kAfterCreated2);
   if (!IsWindow(hwnd_)) return true;
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
@@ -175,6 +175,16 @@ EventResult InstallerWindow::raise_event(std::uint32_t control, int event, const
   }
   BoundHandler handler = id == HandlerId::none || !handlers_ ? nullptr : handlers_(id);
   return handler ? handler(args) : std::nullopt;
+}
+
+EventResult InstallerWindow::raise(std::uint32_t control, int event, const EventArgs& args) {
+  if (!registered_ || events_stopped()) return std::nullopt;
+  return raise_event(control, event, args);
+}
+
+void InstallerWindow::set_registered(bool registered) {
+  registered_ = registered;
+  register_window(description_.number, registered ? this : nullptr);
 }
 
 void InstallerWindow::show_page(std::uint32_t pages, std::int32_t page) {
@@ -289,20 +299,20 @@ LRESULT InstallerWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NCLBUTTONDBLCLK:
       return 0;  // no maximize by a double click on the frame
     case WM_CLOSE: {
-      EventResult first = ::raise_event(description_.number, 0, kCloseQueryFirst);
-      EventResult second = ::raise_event(description_.number, 0, kCloseQuery);
+      EventResult first = raise(0, kCloseQueryFirst);
+      EventResult second = raise(0, kCloseQuery);
       if ((first && !*first) || (second && !*second)) return 0;
       DestroyWindow(hwnd_);
       return 0;
     }
     case WM_QUERYENDSESSION:
-      ::raise_event(description_.number, 0, kCloseQuery);
+      raise(0, kCloseQuery);
       return TRUE;
     case WM_DESTROY: {
       LRESULT result = DefWindowProcW(hwnd_, message, wparam, lparam);
       // The controls are still there: the handler can read them.
-      ::raise_event(description_.number, 0, evt::destroyed);
-      register_window(description_.number, nullptr);
+      raise(0, evt::destroyed);
+      set_registered(false);
       PostQuitMessage(0);
       return result;
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/handles.h"
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
+#include "ui/kit_host.h"
 #include "ui/skin.h"
 #include "ui/description_format/description_format.h"
 #include "ui/window_description.h"
@@ -19,7 +20,7 @@ using BoundHandler = EventResult (*)(const EventArgs& args);
 // The installer's routine for a handler id; nullptr for none.
 using HandlerLookup = BoundHandler (*)(HandlerId id);
 
-class InstallerWindow : public WindowHost {
+class InstallerWindow : public WindowHost, public KitHost {
  public:
   // `loaded` (the window and its pictures, read from the stored block) must outlive the window.
   InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers);
@@ -41,11 +42,12 @@ class InstallerWindow : public WindowHost {
 
   std::uint32_t number() const { return description_.number; }
   HWND hwnd() const { return hwnd_; }
-  Skin& skin() { return *skin_; }
-  // Copies the window's background under a child window into dc.
-  void copy_background(HDC dc, HWND child, const RECT& client) const;
-  // Shows the controls of page control `pages` on that page and hides the others.
-  void show_page(std::uint32_t pages, std::int32_t page);
+
+  Skin& skin() override { return *skin_; }
+  void copy_background(HDC dc, HWND child, const RECT& client) const override;
+  void show_page(std::uint32_t pages, std::int32_t page) override;
+  // As the run time raises it: only while the window is registered and events still run.
+  EventResult raise(std::uint32_t control, int event, const EventArgs& args = {}) override;
 
  private:
   static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
@@ -57,6 +59,8 @@ class InstallerWindow : public WindowHost {
   bool esc_closes(const MSG& msg) const;
   // Notes what failed for load_failure(); gives false.
   bool fail(Text what);
+  // Enters or leaves the run time's window table, where the handlers reach the window.
+  void set_registered(bool registered);
 
   const WindowDescription& description_;
   HandlerLookup handlers_;
@@ -67,4 +71,5 @@ class InstallerWindow : public WindowHost {
   Icon icon_;
   std::unique_ptr<BackBuffer> background_;
   Text load_failure_;
+  bool registered_ = false;
 };

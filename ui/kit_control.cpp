@@ -1,10 +1,9 @@
 #include "ui/kit_control.h"
 
 #include "platform/runtime/codepage.h"
-#include "ui/installer_window.h"
 #include "ui/skin.h"
 
-KitControl::KitControl(InstallerWindow& owner, const ControlDescription& description)
+KitControl::KitControl(KitHost& owner, const ControlDescription& description)
     : owner_(owner), description_(description), state_(initial_state(description)) {}
 
 KitControl::~KitControl() {
@@ -45,7 +44,7 @@ void KitControl::state_changed(int property) {
 }
 
 EventResult KitControl::raise(int event, const EventArgs& args) {
-  return ::raise_event(owner_.number(), description_.number, event, args);
+  return owner_.raise(description_.number, event, args);
 }
 
 Skin& KitControl::skin() { return owner_.skin(); }

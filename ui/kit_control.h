@@ -8,14 +8,14 @@
 
 #include "platform/runtime/controls.h"
 #include "ui/control_rules.h"
+#include "ui/kit_host.h"
 #include "ui/window_description.h"
 
-class InstallerWindow;
 class Skin;
 
 class KitControl {
  public:
-  KitControl(InstallerWindow& owner, const ControlDescription& description);
+  KitControl(KitHost& owner, const ControlDescription& description);
   virtual ~KitControl();
   KitControl(const KitControl&) = delete;
   KitControl& operator=(const KitControl&) = delete;
@@ -54,7 +54,7 @@ class KitControl {
   // a handler that changed the state may hold the thread for a long time.
   void redraw_now();
 
-  InstallerWindow& owner_;
+  KitHost& owner_;
   const ControlDescription& description_;
   ControlState state_;
   HWND hwnd_ = nullptr;
@@ -69,4 +69,4 @@ class KitControl {
 
 // The kit control for a description entry; nullptr for the types that have no window
 // (the timer, the zip component) and for the frame, which the window draws itself.
-std::unique_ptr<KitControl> make_kit_control(InstallerWindow& owner, const ControlDescription& description);
+std::unique_ptr<KitControl> make_kit_control(KitHost& owner, const ControlDescription& description);

@@ -1,5 +1,4 @@
 #include "ui/description_lookup.h"
-#include "ui/installer_window.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 #include "ui/window_numbers.h"

@@ -108,7 +108,7 @@ class KitPages : public KitControl {
 // A title-bar button of the frame 窗口EX: minimize (identifier -3) or close (-1).
 class KitTitleButton : public KitControl {
  public:
-  KitTitleButton(InstallerWindow& owner, const ControlDescription& description, const ImageSet* images,
+  KitTitleButton(KitHost& owner, const ControlDescription& description, const ImageSet* images,
                  std::int32_t identifier);
 
  protected:
