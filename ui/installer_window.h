@@ -12,6 +12,7 @@
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
 #include "ui/kit_host.h"
+#include "ui/window_base.h"
 #include "ui/skin.h"
 #include "ui/description_format/description_format.h"
 #include "ui/window_description.h"
@@ -20,7 +21,7 @@ using BoundHandler = EventResult (*)(const EventArgs& args);
 // The installer's routine for a handler id; nullptr for none.
 using HandlerLookup = BoundHandler (*)(HandlerId id);
 
-class InstallerWindow : public WindowHost, public KitHost {
+class InstallerWindow : public WindowBase<InstallerWindow>, public WindowHost, public KitHost {
  public:
   // `loaded` (the window and its pictures, read from the stored block) must outlive the window.
   InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers);
@@ -41,7 +42,6 @@ class InstallerWindow : public WindowHost, public KitHost {
   EventResult raise_event(std::uint32_t control, int event, const EventArgs& args) override;
 
   std::uint32_t number() const { return description_.number; }
-  HWND hwnd() const { return hwnd_; }
 
   Skin& skin() override { return *skin_; }
   void copy_background(HDC dc, HWND child, const RECT& client) const override;
@@ -50,8 +50,13 @@ class InstallerWindow : public WindowHost, public KitHost {
   EventResult raise(std::uint32_t control, int event, const EventArgs& args = {}) override;
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend class WindowBase<InstallerWindow>;
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void paint();
+  // A close request (the close button, Esc, Alt+F4): the close-query handlers may refuse it.
+  void close_requested();
+  // While the window is destroyed, before its controls are.
+  void destroying();
   KitControl* find(std::uint32_t control) const;
   bool render_background();
   bool create_title_buttons();
@@ -65,7 +70,6 @@ class InstallerWindow : public WindowHost, public KitHost {
   const WindowDescription& description_;
   HandlerLookup handlers_;
   std::unique_ptr<Skin> skin_;
-  HWND hwnd_ = nullptr;
   std::vector<std::unique_ptr<KitControl>> controls_;
   ControlDescription title_button_descriptions_[2];
   Icon icon_;

@@ -9,20 +9,20 @@
 #include "platform/runtime/controls.h"
 #include "ui/control_rules.h"
 #include "ui/kit_host.h"
+#include "ui/window_base.h"
 #include "ui/window_description.h"
 
 class Skin;
 
-class KitControl {
+class KitControl : public WindowBase<KitControl> {
  public:
   KitControl(KitHost& owner, const ControlDescription& description);
-  virtual ~KitControl();
+  virtual ~KitControl() = default;
   KitControl(const KitControl&) = delete;
   KitControl& operator=(const KitControl&) = delete;
 
   // Creates the child window, hidden, in the parent's coordinates.
   bool create(HWND parent);
-  HWND hwnd() const { return hwnd_; }
   const ControlDescription& description() const { return description_; }
   std::uint32_t number() const { return description_.number; }
 
@@ -39,7 +39,7 @@ class KitControl {
   virtual void paint(HDC dc, const RECT& client) = 0;
   virtual LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   // Mouse: a press (left button down) and a click (its release over the control).
-  virtual void pressed(WPARAM /*keys*/, LPARAM /*position*/) {}
+  virtual void pressed(POINT /*at*/, UINT /*keys*/) {}
   virtual void clicked() {}
   // After a property write changed the state.
   virtual void state_changed(int property);
@@ -57,11 +57,15 @@ class KitControl {
   KitHost& owner_;
   const ControlDescription& description_;
   ControlState state_;
-  HWND hwnd_ = nullptr;
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend class WindowBase<KitControl>;
   void paint_message();
+  void pointer_moved();
+  void pointer_left();
+  void button_down(POINT at, UINT keys);
+  void button_up(POINT at);
+  void capture_lost();
 
   bool hot_ = false;
   bool held_ = false;

@@ -44,7 +44,7 @@ void KitEditBox::paint(HDC dc, const RECT& client) {
   canvas.nine(skin().image(set, index), client, 4);
 }
 
-void KitEditBox::pressed(WPARAM, LPARAM) {
+void KitEditBox::pressed(POINT, UINT) {
   if (edit_) SetFocus(edit_);
 }
 
