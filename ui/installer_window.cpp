@@ -1,3 +1,5 @@
+#include "ui/canvas.h"
+#include "ui/draw_text.h"
 #include "ui/installer_window.h"
 
 #include <algorithm>

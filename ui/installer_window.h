@@ -9,12 +9,13 @@
 
 #include "platform/runtime/controls.h"
 #include "platform/runtime/handles.h"
+#include "ui/back_buffer.h"
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
 #include "ui/kit_host.h"
-#include "ui/window_base.h"
 #include "ui/skin.h"
 #include "ui/description_format/description_format.h"
+#include "ui/window_base.h"
 #include "ui/window_description.h"
 
 using BoundHandler = EventResult (*)(const EventArgs& args);

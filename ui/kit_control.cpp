@@ -1,3 +1,4 @@
+#include "ui/back_buffer.h"
 #include "ui/kit_control.h"
 
 #include "platform/runtime/codepage.h"

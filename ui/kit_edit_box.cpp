@@ -1,4 +1,5 @@
 #include "platform/runtime/codepage.h"
+#include "ui/canvas.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
