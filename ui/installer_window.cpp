@@ -1,3 +1,5 @@
+#include "ui/canvas.h"
+#include "ui/draw_text.h"
 #include "ui/installer_window.h"
 
 #include <algorithm>
@@ -54,7 +56,7 @@ InstallerWindow::InstallerWindow(const LoadedDescription& loaded, HandlerLookup 
     : description_(loaded.window), handlers_(handlers), skin_(std::make_unique<Skin>(loaded.assets)) {}
 
 InstallerWindow::~InstallerWindow() {
-  register_window(description_.number, nullptr);
+  set_registered(false);
   if (hwnd_) DestroyWindow(hwnd_);
   controls_.clear();
 }
@@ -67,15 +69,7 @@ bool InstallerWindow::fail(Text what) {
 bool InstallerWindow::load() {
   // Every skin is drawn through GDI+: without it the window would show none of its controls.
   if (!skin_->gdi().ready()) return fail(join_texts("GDI+ 启动失败：", skin_->gdi().failure()));
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = window_proc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpszClassName = kClassName;
-  if (!GetClassInfoExW(instance, kClassName, &wc) && !RegisterClassExW(&wc))
-    return fail(with_system_error("注册窗口类失败"));
+  if (!register_class(kClassName)) return fail(with_system_error("注册窗口类失败"));
 
   // Centred on the screen whatever place the description stores.
   int left = (GetSystemMetrics(SM_CXSCREEN) - description_.width) / 2;
@@ -83,11 +77,10 @@ bool InstallerWindow::load() {
   DWORD style = WS_POPUP | WS_CLIPCHILDREN | (description_.minimize_box ? WS_MINIMIZEBOX : 0) |
                 (description_.maximize_box ? WS_MAXIMIZEBOX : 0) | (description_.control_box ? WS_SYSMENU : 0);
   DWORD ex_style = description_.taskbar ? WS_EX_APPWINDOW : 0;
-  std::wstring caption = wide_from_cp936(description_.caption);
-  hwnd_ = CreateWindowExW(ex_style, kClassName, caption.c_str(), style, left, top, description_.width,
-                          description_.height, nullptr, nullptr, instance, this);
+  create_window(ex_style, kClassName, wide_from_cp936(description_.caption), style,
+                RECT{left, top, left + description_.width, top + description_.height}, nullptr);
   if (!hwnd_) return fail(with_system_error("创建窗口失败"));
-  register_window(description_.number, this);
+  set_registered(true);
   set_icon();
   // Every paint of the window and its controls copies from the background.
   if (!render_background()) return fail(with_system_error("创建窗口背景失败"));
@@ -114,10 +107,10 @@ bool InstallerWindow::load() {
     }
   }
 
-  ::raise_event(description_.number, 0, evt::created);
+  raise(0, evt::created);
   if (!IsWindow(hwnd_)) return true;
-  ::raise_event(description_.number, 0, kAfterCreated1);
-  ::raise_event(description_.number, 0, kAfterCreated2);
+  raise(0, kAfterCreated1);
+  raise(0, kAfterCreated2);
   if (!IsWindow(hwnd_)) return true;
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
@@ -175,6 +168,16 @@ EventResult InstallerWindow::raise_event(std::uint32_t control, int event, const
   }
   BoundHandler handler = id == HandlerId::none || !handlers_ ? nullptr : handlers_(id);
   return handler ? handler(args) : std::nullopt;
+}
+
+EventResult InstallerWindow::raise(std::uint32_t control, int event, const EventArgs& args) {
+  if (!registered_ || events_stopped()) return std::nullopt;
+  return raise_event(control, event, args);
+}
+
+void InstallerWindow::set_registered(bool registered) {
+  registered_ = registered;
+  register_window(description_.number, registered ? this : nullptr);
 }
 
 void InstallerWindow::show_page(std::uint32_t pages, std::int32_t page) {
@@ -266,18 +269,35 @@ bool InstallerWindow::create_title_buttons() {
   return true;
 }
 
+void InstallerWindow::paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+         ps.rcPaint.bottom - ps.rcPaint.top, background_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  EndPaint(hwnd_, &ps);
+}
+
+void InstallerWindow::close_requested() {
+  EventResult first = raise(0, kCloseQueryFirst);
+  EventResult second = raise(0, kCloseQuery);
+  if ((first && !*first) || (second && !*second)) return;
+  DestroyWindow(hwnd_);
+}
+
+void InstallerWindow::destroying() {
+  // The controls are still there: the handler can read them.
+  raise(0, evt::destroyed);
+  set_registered(false);
+  PostQuitMessage(0);
+}
+
 LRESULT InstallerWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-             ps.rcPaint.bottom - ps.rcPaint.top, background_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-      EndPaint(hwnd_, &ps);
+    case WM_PAINT:
+      paint();
       return 0;
-    }
     case WM_NCHITTEST: {
       LRESULT hit = DefWindowProcW(hwnd_, message, wparam, lparam);
       return hit == HTCLIENT && description_.movable ? HTCAPTION : hit;
@@ -289,41 +309,19 @@ LRESULT InstallerWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_NCLBUTTONDBLCLK:
       return 0;  // no maximize by a double click on the frame
-    case WM_CLOSE: {
-      EventResult first = ::raise_event(description_.number, 0, kCloseQueryFirst);
-      EventResult second = ::raise_event(description_.number, 0, kCloseQuery);
-      if ((first && !*first) || (second && !*second)) return 0;
-      DestroyWindow(hwnd_);
+    case WM_CLOSE:
+      close_requested();
       return 0;
-    }
     case WM_QUERYENDSESSION:
-      ::raise_event(description_.number, 0, kCloseQuery);
+      raise(0, kCloseQuery);
       return TRUE;
     case WM_DESTROY: {
       LRESULT result = DefWindowProcW(hwnd_, message, wparam, lparam);
-      // The controls are still there: the handler can read them.
-      ::raise_event(description_.number, 0, evt::destroyed);
-      register_window(description_.number, nullptr);
-      PostQuitMessage(0);
+      destroying();
       return result;
     }
-    case WM_NCDESTROY:
-      hwnd_ = nullptr;
-      break;
     default:
       break;
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
-}
-
-LRESULT CALLBACK InstallerWindow::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<InstallerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<InstallerWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  return self->handle(message, wparam, lparam);
 }

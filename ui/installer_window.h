@@ -9,17 +9,20 @@
 
 #include "platform/runtime/controls.h"
 #include "platform/runtime/handles.h"
+#include "ui/back_buffer.h"
 #include "ui/handler_ids.h"
 #include "ui/kit_control.h"
+#include "ui/kit_host.h"
 #include "ui/skin.h"
 #include "ui/description_format/description_format.h"
+#include "ui/window_base.h"
 #include "ui/window_description.h"
 
 using BoundHandler = EventResult (*)(const EventArgs& args);
 // The installer's routine for a handler id; nullptr for none.
 using HandlerLookup = BoundHandler (*)(HandlerId id);
 
-class InstallerWindow : public WindowHost {
+class InstallerWindow : public WindowBase<InstallerWindow>, public WindowHost, public KitHost {
  public:
   // `loaded` (the window and its pictures, read from the stored block) must outlive the window.
   InstallerWindow(const LoadedDescription& loaded, HandlerLookup handlers);
@@ -40,16 +43,21 @@ class InstallerWindow : public WindowHost {
   EventResult raise_event(std::uint32_t control, int event, const EventArgs& args) override;
 
   std::uint32_t number() const { return description_.number; }
-  HWND hwnd() const { return hwnd_; }
-  Skin& skin() { return *skin_; }
-  // Copies the window's background under a child window into dc.
-  void copy_background(HDC dc, HWND child, const RECT& client) const;
-  // Shows the controls of page control `pages` on that page and hides the others.
-  void show_page(std::uint32_t pages, std::int32_t page);
+
+  Skin& skin() override { return *skin_; }
+  void copy_background(HDC dc, HWND child, const RECT& client) const override;
+  void show_page(std::uint32_t pages, std::int32_t page) override;
+  // As the run time raises it: only while the window is registered and events still run.
+  EventResult raise(std::uint32_t control, int event, const EventArgs& args = {}) override;
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend class WindowBase<InstallerWindow>;
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void paint();
+  // A close request (the close button, Esc, Alt+F4): the close-query handlers may refuse it.
+  void close_requested();
+  // While the window is destroyed, before its controls are.
+  void destroying();
   KitControl* find(std::uint32_t control) const;
   bool render_background();
   bool create_title_buttons();
@@ -57,14 +65,16 @@ class InstallerWindow : public WindowHost {
   bool esc_closes(const MSG& msg) const;
   // Notes what failed for load_failure(); gives false.
   bool fail(Text what);
+  // Enters or leaves the run time's window table, where the handlers reach the window.
+  void set_registered(bool registered);
 
   const WindowDescription& description_;
   HandlerLookup handlers_;
   std::unique_ptr<Skin> skin_;
-  HWND hwnd_ = nullptr;
   std::vector<std::unique_ptr<KitControl>> controls_;
   ControlDescription title_button_descriptions_[2];
   Icon icon_;
   std::unique_ptr<BackBuffer> background_;
   Text load_failure_;
+  bool registered_ = false;
 };

@@ -1,4 +1,6 @@
+#include "ui/canvas.h"
 #include "ui/description_lookup.h"
+#include "ui/draw_text.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 #include "ui/window_numbers.h"

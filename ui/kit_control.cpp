@@ -1,34 +1,19 @@
+#include "ui/back_buffer.h"
 #include "ui/kit_control.h"
 
 #include "platform/runtime/codepage.h"
-#include "ui/installer_window.h"
 #include "ui/skin.h"
 
-KitControl::KitControl(InstallerWindow& owner, const ControlDescription& description)
+KitControl::KitControl(KitHost& owner, const ControlDescription& description)
     : owner_(owner), description_(description), state_(initial_state(description)) {}
 
-KitControl::~KitControl() {
-  if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-}
-
 bool KitControl::create(HWND parent) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  if (!GetClassInfoExW(instance, class_name(), &wc)) {
-    wc = WNDCLASSEXW{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.lpszClassName = class_name();
-    if (!RegisterClassExW(&wc)) return false;
-  }
-  std::wstring caption = wide_from_cp936(state_.text);
-  hwnd_ = CreateWindowExW(0, class_name(), caption.c_str(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | extra_style(),
-                          description_.left, description_.top, description_.width, description_.height,
-                          parent, nullptr, instance, this);
-  if (!hwnd_) return false;
+  if (!register_class(class_name())) return false;
+  RECT place{description_.left, description_.top, description_.left + description_.width,
+             description_.top + description_.height};
+  if (!create_window(0, class_name(), wide_from_cp936(state_.text),
+                     WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | extra_style(), place, parent))
+    return false;
   created();
   return true;
 }
@@ -46,7 +31,7 @@ void KitControl::state_changed(int property) {
 }
 
 EventResult KitControl::raise(int event, const EventArgs& args) {
-  return ::raise_event(owner_.number(), description_.number, event, args);
+  return owner_.raise(description_.number, event, args);
 }
 
 Skin& KitControl::skin() { return owner_.skin(); }
@@ -80,6 +65,42 @@ void KitControl::paint_message() {
   EndPaint(hwnd_, &ps);
 }
 
+void KitControl::pointer_moved() {
+  if (hot_) return;
+  hot_ = true;
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
+  TrackMouseEvent(&track);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void KitControl::pointer_left() {
+  hot_ = false;
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void KitControl::button_down(POINT at, UINT keys) {
+  held_ = true;
+  SetCapture(hwnd_);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  pressed(at, keys);
+}
+
+void KitControl::button_up(POINT at) {
+  bool was_held = held_;
+  held_ = false;
+  if (GetCapture() == hwnd_) ReleaseCapture();
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (was_held && PtInRect(&client, at) && IsWindowVisible(hwnd_) && IsWindowEnabled(hwnd_)) clicked();
+}
+
+void KitControl::capture_lost() {
+  if (!held_) return;
+  held_ = false;
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 LRESULT KitControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ERASEBKGND:
@@ -88,40 +109,20 @@ LRESULT KitControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       paint_message();
       return 0;
     case WM_MOUSEMOVE:
-      if (!hot_) {
-        hot_ = true;
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
-        TrackMouseEvent(&track);
-        InvalidateRect(hwnd_, nullptr, FALSE);
-      }
+      pointer_moved();
       return 0;
     case WM_MOUSELEAVE:
-      hot_ = false;
-      InvalidateRect(hwnd_, nullptr, FALSE);
+      pointer_left();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      held_ = true;
-      SetCapture(hwnd_);
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      pressed(wparam, lparam);
+      button_down(mouse_point(lparam), mouse_keys(wparam));
       return 0;
-    case WM_LBUTTONUP: {
-      bool was_held = held_;
-      held_ = false;
-      if (GetCapture() == hwnd_) ReleaseCapture();
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      POINT p{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-      RECT client;
-      GetClientRect(hwnd_, &client);
-      if (was_held && PtInRect(&client, p) && IsWindowVisible(hwnd_) && IsWindowEnabled(hwnd_)) clicked();
+    case WM_LBUTTONUP:
+      button_up(mouse_point(lparam));
       return 0;
-    }
     case WM_CAPTURECHANGED:
-      if (held_) {
-        held_ = false;
-        InvalidateRect(hwnd_, nullptr, FALSE);
-      }
+      capture_lost();
       return 0;
     case WM_ENABLE:
       InvalidateRect(hwnd_, nullptr, FALSE);
@@ -129,21 +130,4 @@ LRESULT KitControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       return DefWindowProcW(hwnd_, message, wparam, lparam);
   }
-}
-
-LRESULT CALLBACK KitControl::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lparam);
-    auto* self = static_cast<KitControl*>(cs->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<KitControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, message, wparam, lparam);
-  }
-  return self->handle(message, wparam, lparam);
 }

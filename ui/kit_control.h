@@ -8,21 +8,21 @@
 
 #include "platform/runtime/controls.h"
 #include "ui/control_rules.h"
+#include "ui/kit_host.h"
+#include "ui/window_base.h"
 #include "ui/window_description.h"
 
-class InstallerWindow;
 class Skin;
 
-class KitControl {
+class KitControl : public WindowBase<KitControl> {
  public:
-  KitControl(InstallerWindow& owner, const ControlDescription& description);
-  virtual ~KitControl();
+  KitControl(KitHost& owner, const ControlDescription& description);
+  virtual ~KitControl() = default;
   KitControl(const KitControl&) = delete;
   KitControl& operator=(const KitControl&) = delete;
 
   // Creates the child window, hidden, in the parent's coordinates.
   bool create(HWND parent);
-  HWND hwnd() const { return hwnd_; }
   const ControlDescription& description() const { return description_; }
   std::uint32_t number() const { return description_.number; }
 
@@ -39,7 +39,7 @@ class KitControl {
   virtual void paint(HDC dc, const RECT& client) = 0;
   virtual LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   // Mouse: a press (left button down) and a click (its release over the control).
-  virtual void pressed(WPARAM /*keys*/, LPARAM /*position*/) {}
+  virtual void pressed(POINT /*at*/, UINT /*keys*/) {}
   virtual void clicked() {}
   // After a property write changed the state.
   virtual void state_changed(int property);
@@ -54,14 +54,18 @@ class KitControl {
   // a handler that changed the state may hold the thread for a long time.
   void redraw_now();
 
-  InstallerWindow& owner_;
+  KitHost& owner_;
   const ControlDescription& description_;
   ControlState state_;
-  HWND hwnd_ = nullptr;
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend class WindowBase<KitControl>;
   void paint_message();
+  void pointer_moved();
+  void pointer_left();
+  void button_down(POINT at, UINT keys);
+  void button_up(POINT at);
+  void capture_lost();
 
   bool hot_ = false;
   bool held_ = false;
@@ -69,4 +73,4 @@ class KitControl {
 
 // The kit control for a description entry; nullptr for the types that have no window
 // (the timer, the zip component) and for the frame, which the window draws itself.
-std::unique_ptr<KitControl> make_kit_control(InstallerWindow& owner, const ControlDescription& description);
+std::unique_ptr<KitControl> make_kit_control(KitHost& owner, const ControlDescription& description);

@@ -1,4 +1,5 @@
 #include "platform/runtime/codepage.h"
+#include "ui/canvas.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
@@ -44,7 +45,7 @@ void KitEditBox::paint(HDC dc, const RECT& client) {
   canvas.nine(skin().image(set, index), client, 4);
 }
 
-void KitEditBox::pressed(WPARAM, LPARAM) {
+void KitEditBox::pressed(POINT, UINT) {
   if (edit_) SetFocus(edit_);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/description_lookup.h"
+#include "ui/draw_text.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 #include "ui/window_numbers.h"
@@ -16,8 +17,9 @@ void KitLabel::paint(HDC dc, const RECT& client) {
             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-void KitLabel::pressed(WPARAM keys, LPARAM position) {
-  raise(evt::left_down, {static_cast<std::int32_t>(position), static_cast<std::int32_t>(keys)});
+void KitLabel::pressed(POINT at, UINT keys) {
+  // The handlers take the place packed as the mouse message carries it: x low, y high.
+  raise(evt::left_down, {static_cast<std::int32_t>(MAKELONG(at.x, at.y)), static_cast<std::int32_t>(keys)});
 }
 
 LRESULT KitLabel::handle(UINT message, WPARAM wparam, LPARAM lparam) {

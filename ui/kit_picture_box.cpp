@@ -1,3 +1,4 @@
+#include "ui/canvas.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"

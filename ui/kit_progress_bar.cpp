@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "ui/canvas.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 #include "ui/window_numbers.h"

@@ -1,7 +1,8 @@
+#include "ui/canvas.h"
 #include "ui/kit_types.h"
 #include "ui/skin.h"
 
-KitTitleButton::KitTitleButton(InstallerWindow& owner, const ControlDescription& description,
+KitTitleButton::KitTitleButton(KitHost& owner, const ControlDescription& description,
                                const ImageSet* images, std::int32_t identifier)
     : KitControl(owner, description), images_(images), identifier_(identifier) {}
 

@@ -39,7 +39,7 @@ class KitLabel : public KitControl {
  protected:
   const wchar_t* class_name() const override { return L"UIKIT.Label"; }
   void paint(HDC dc, const RECT& client) override;
-  void pressed(WPARAM keys, LPARAM position) override;
+  void pressed(POINT at, UINT keys) override;
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
@@ -70,7 +70,7 @@ class KitEditBox : public KitControl {
   const wchar_t* class_name() const override { return L"UIKIT.EditBox"; }
   void created() override;
   void paint(HDC dc, const RECT& client) override;
-  void pressed(WPARAM keys, LPARAM position) override;
+  void pressed(POINT at, UINT keys) override;
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
@@ -108,7 +108,7 @@ class KitPages : public KitControl {
 // A title-bar button of the frame 窗口EX: minimize (identifier -3) or close (-1).
 class KitTitleButton : public KitControl {
  public:
-  KitTitleButton(InstallerWindow& owner, const ControlDescription& description, const ImageSet* images,
+  KitTitleButton(KitHost& owner, const ControlDescription& description, const ImageSet* images,
                  std::int32_t identifier);
 
  protected:

@@ -1,6 +1,6 @@
 #include "ui/kit_types.h"
 
-std::unique_ptr<KitControl> make_kit_control(InstallerWindow& owner, const ControlDescription& d) {
+std::unique_ptr<KitControl> make_kit_control(KitHost& owner, const ControlDescription& d) {
   switch (d.type) {
     case ControlType::超级按钮EX:
     case ControlType::按钮EX: return std::make_unique<KitButton>(owner, d);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "pixels.h"
+#include "ui/canvas.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/description_lookup.h"
 #include "ui/skin.h"

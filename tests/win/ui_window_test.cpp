@@ -46,6 +46,8 @@ struct Seen {
   // Taken inside the click handler of 快速安装: the pages it switched to, and the screen after each.
   std::vector<int> pages;
   std::vector<Pixels> screens;
+  // The arguments of the left-button event of 自定义安装.
+  EventArgs label_down;
 };
 Seen seen;
 
@@ -61,6 +63,11 @@ EventResult created(const EventArgs&) {
 EventResult destroyed(const EventArgs&) {
   ++seen.destroyed;
   seen.folder_in_destroyed = get_control_property(kMainWindow, ctl::编辑框1, edit::content, -1).to_text();
+  return std::nullopt;
+}
+
+EventResult label_pressed(const EventArgs& args) {
+  seen.label_down = args;
   return std::nullopt;
 }
 
@@ -90,6 +97,7 @@ BoundHandler handlers(HandlerId id) {
     case HandlerId::on_main_window_created: return created;
     case HandlerId::on_main_window_destroyed: return destroyed;
     case HandlerId::on_back_clicked: return clicked;
+    case HandlerId::on_custom_label_clicked: return label_pressed;
     default: return nullptr;
   }
 }
@@ -324,6 +332,15 @@ TEST_F(WindowTest, OnlyCaptionWritesSetAControlsWindowText) {
     EXPECT_EQ(text_sets, c.text_sets) << std::hex << c.control << " property " << std::dec << c.property;
   }
   EXPECT_EQ(child_by_caption(hwnd_, L"目标："), cases[4].window);
+}
+
+TEST_F(WindowTest, LabelPressPassesThePlaceAndTheKeysAsTheMouseMessageHasThem) {
+  HWND label = child_by_caption(hwnd_, L"自定义安装");
+  ASSERT_NE(label, nullptr);
+  const WPARAM keys = MK_LBUTTON | MK_SHIFT;
+  SendMessageW(label, WM_LBUTTONDOWN, keys, MAKELPARAM(7, 5));
+  SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(7, 5));
+  EXPECT_EQ(seen.label_down, (EventArgs{static_cast<std::int32_t>(MAKELPARAM(7, 5)), static_cast<std::int32_t>(keys)}));
 }
 
 TEST_F(WindowTest, DestroyedEventReadsTheControls) {
