@@ -62,7 +62,8 @@ DWORD wait_for_exit(const Started& s, DWORD ms) {
 // A top-level window of the process with that title, waited for.
 HWND wait_for_window(DWORD process, const wchar_t* title, int seconds) {
   using namespace test_support;
-  return wait_for([&] { return find_top_level(process, [&](HWND w) { return window_text(w) == title; }); }, seconds);
+  auto titled = [&](HWND w) { return window_text(w) == title; };
+  return wait_for([&] { return find_top_level(process, titled); }, seconds);
 }
 
 TEST(SampleApp, VantiroShowsItsWindowAndClosesCleanly) {
