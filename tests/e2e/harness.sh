@@ -79,8 +79,11 @@ uninstall_key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninst
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 desktop_link="$user_dir/Desktop/Vantiro.lnk"
 group="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro"
-# A Windows path below C: as a path on this side.
-unix_of() { local p=${1#C:\\}; echo "$drive_c/${p//\\//}"; }
+# A Windows path (on C:, or on a drive mapped to a folder here) as a path on this side.
+unix_of() {
+  local p=${1:2} letter=${1:0:1}
+  echo "$(readlink -f "$WINEPREFIX/dosdevices/${letter,,}:")${p//\\//}"
+}
 
 # What the application archive $1 holds: archive_names, file_version (its Vantiro.exe's whole
 # FileVersion) and exe_size.
@@ -94,12 +97,25 @@ read_archive() {
 
 reg_q() { "$WINE" reg query "$@" 2>/dev/null | iconv -f GBK -t UTF-8 -c | tr -d '\r'; }
 entry_values() { reg_q "$uninstall_key" | sed -n 's/^    //p'; }
-run_value() { reg_q "$run_key" /v kelvaro | sed -n 's/^    kelvaro    REG_SZ    //p'; }
+value_of() { reg_q "$1" /v "$2" | sed -n "s/^    $2    REG_SZ    //p"; } # key, name: that REG_SZ value's data
+run_value() { value_of "$run_key" kelvaro; }
 listed() { "$WINE" uninstaller --list 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' | grep -qx 'kelvaro|||Vantiro'; }
 lnk_target() { lnkinfo -c windows-936 "$1" 2>/dev/null | sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p'; }
 forget_install() { # the uninstall entry and the Run value, as no install had been made
   "$WINE" reg delete "$uninstall_key" /f >/dev/null 2>&1
   "$WINE" reg delete "$run_key" /v kelvaro /f >/dev/null 2>&1
+}
+
+# Nothing of an install is registered: no uninstall entry, Run value or entry in the
+# uninstaller's list, no desktop link, no programs group.
+nothing_registered() {
+  local why=""
+  reg_q "$uninstall_key" | grep -q . && why+=" uninstall-key"
+  [ -n "$(run_value)" ] && why+=" run-value"
+  listed && why+=" uninstaller-list"
+  [ -e "$desktop_link" ] && why+=" desktop-link"
+  [ -e "$group" ] && why+=" programs-group"
+  [ -z "$why" ] || { echo "    left:$why"; return 1; }
 }
 
 # The uninstall entry holds exactly the nine values for an install into folder $1 (read_archive

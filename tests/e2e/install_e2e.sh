@@ -38,15 +38,6 @@ missing_parent_folder='C:\vt-e2e-missing\新建\Vantiro'
 # What the application archive holds, read on this side.
 read_archive "$archive"
 
-nothing_registered() {
-  local why=""
-  reg_q "$uninstall_key" | grep -q . && why+=" uninstall-key"
-  [ -n "$(run_value)" ] && why+=" run-value"
-  listed && why+=" uninstaller-list"
-  [ -e "$desktop_link" ] && why+=" desktop-link"
-  [ -e "$group" ] && why+=" programs-group"
-  [ -z "$why" ] || { echo "    left:$why"; return 1; }
-}
 unpacked() { unpacked_from "$1" "$archive"; }
 # The process ids of programs whose command line on this side is exactly $1.
 processes_of() { ps -eo pid=,args= | while read -r id args; do [ "$args" = "$1" ] && echo "$id"; done; }

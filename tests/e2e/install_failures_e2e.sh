@@ -13,21 +13,14 @@ set -uo pipefail
 setup=$1 probe=$2 holder=$3 archive=$4 work=$5
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/wine-env.sh"
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+. "$root/tests/e2e/harness.sh"
+on_a_display "$0" "$@"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 for f in "$setup" "$probe" "$holder" "$archive"; do
   [ -f "$f" ] || { echo "FAIL: $f is missing"; exit 1; }
 done
 . "$root/tests/e2e/window_driver.sh"
-
-drive_c="$WINEPREFIX/drive_c"
-user_dir=$(vantiro_wine_user_dir)
-entry_key='HKLM\SOFTWARE\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\kelvaro'
-autostart_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
-links=("$user_dir/Desktop/Vantiro.lnk" "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantiro/Vantiro.lnk")
 
 # The installer runs from a folder of its own on C:, which the run time makes the current folder.
 setup_win='C:\vt-fail-setup'
@@ -55,32 +48,9 @@ OTHER=${other^^}
 full_disk="$work/full-disk"
 full_letter=""
 
-# A Windows path (on C:, or on a drive mapped here) as a path on this side.
-unix_of() {
-  local p=$1 letter=${1:0:1}
-  p=${p:2}
-  echo "$(readlink -f "$WINEPREFIX/dosdevices/${letter,,}:")${p//\\//}"
-}
+# What the application archive holds, read on this side (file_version among it).
+read_archive "$archive"
 
-# The check holds within $1 seconds.
-within() { local end=$((SECONDS + $1)); shift; until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
-reg_text() { "$WINE" reg query "$@" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r'; }
-value_of() { # key, value name: the data of that REG_SZ value
-  reg_text "$1" /v "$2" | sed -n "s/^    $2    REG_SZ    //p"
-}
-lnk_target() { lnkinfo -c windows-936 "$1" 2>/dev/null | sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p'; }
-file_version=$(unzip -p "$archive" Vantiro.exe |
-  LC_ALL=C grep -aoP 'F\x00i\x00l\x00e\x00V\x00e\x00r\x00s\x00i\x00o\x00n\x00\x00\x00(\x00\x00)?(?:[0-9.]\x00)+' |
-  head -n 1 | tr -d '\0' | sed 's/^FileVersion//')
-
-# Nothing of an install is registered: no uninstall entry, no autostart value, no link.
-unregistered() {
-  local left=""
-  reg_text "$entry_key" | grep -q . && left+=" uninstall-entry"
-  [ -n "$(value_of "$autostart_key" kelvaro)" ] && left+=" autostart"
-  for l in "${links[@]}"; do [ -e "$l" ] && left+=" ${l##*/Roaming/*/}"; done
-  [ -z "$left" ] || { echo "    registered:$left"; return 1; }
-}
 # The uninstall entry, the autostart value and both links name the files of folder $1 and no
 # other text: paths that Windows runs in quotes, the icon and the links without (a link holds
 # the path as the shell reads it, a doubled separator made single).
@@ -88,19 +58,18 @@ registered_at() {
   local f=$1 got want linked
   linked="$f\\Vantiro.exe"
   linked=${linked//\\\\/\\}
-  got=$(printf '%s\n' "$(value_of "$entry_key" DisplayIcon)" "$(value_of "$entry_key" UninstallString)" \
-    "$(value_of "$entry_key" DisplayVersion)" "$(value_of "$autostart_key" kelvaro)" \
-    "$(lnk_target "${links[0]}")" "$(lnk_target "${links[1]}")")
+  got=$(printf '%s\n' "$(value_of "$uninstall_key" DisplayIcon)" "$(value_of "$uninstall_key" UninstallString)" \
+    "$(value_of "$uninstall_key" DisplayVersion)" "$(run_value)" \
+    "$(lnk_target "$desktop_link")" "$(lnk_target "$group/Vantiro.lnk")")
   want=$(printf '%s\n' "$f\\Vantiro.exe" "\"$f\\Uninstall.exe\"" "$file_version" "\"$f\\Vantiro.exe\"" \
     "$linked" "$linked")
   [ "$got" = "$want" ] && return 0
   echo "    registered (icon, uninstall, version, autostart, two links):"; sed 's/^/      /' <<<"$got"
   return 1
 }
-forget_install() {
-  "$WINE" reg delete "$entry_key" /f >/dev/null 2>&1
-  "$WINE" reg delete "$autostart_key" /v kelvaro /f >/dev/null 2>&1
-  rm -rf "${links[0]}" "${links[1]%/*}"
+forget_install_and_links() {
+  forget_install
+  rm -rf "$desktop_link" "$group"
 }
 
 # Types text into the folder box on the custom page (WM_SETTEXT where the keymap cannot give it).
@@ -141,7 +110,7 @@ held=""
 finish() {
   stop
   [ -n "$held" ] && kill "$held" 2>/dev/null
-  forget_install
+  forget_install_and_links
   local l
   for l in "${mapped_drives[@]}"; do rm -f "$WINEPREFIX/dosdevices/$l:"; done
   mountpoint -q "$full_disk" && umount "$full_disk"
@@ -165,7 +134,7 @@ folder_cases=(
 for row in "${folder_cases[@]}"; do
   typed=${row%%|*} folder=${row#*|}
   echo "-- \"$typed\""
-  forget_install
+  forget_install_and_links
   start || exit 1
   click "${DIY[@]}"
   expect "\"$typed\": typed into the folder box" type_into_folder_box "$typed"
@@ -179,7 +148,7 @@ for row in "${folder_cases[@]}"; do
   expect "\"$typed\": the close button ends the installer" ended
   stop
   expect "\"$typed\": wine uninstaller --remove runs Uninstall.exe, which asks and removes" run_uninstaller
-  expect "\"$typed\": nothing registered afterwards" unregistered
+  expect "\"$typed\": nothing registered afterwards" nothing_registered
   expect "\"$typed\": only Uninstall.exe is left, for the restart" [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
   rm -rf "$folder_unix"
 done
@@ -267,7 +236,7 @@ failure_cases=(
 for row in "${failure_cases[@]}"; do
   IFS='|' read -r cause prepare button <<<"$row"
   echo "-- $cause"
-  forget_install
+  forget_install_and_links
   folder="" named="" text=""
   if ! $prepare; then
     echo "skip: $cause: could not be prepared"
@@ -284,7 +253,7 @@ for row in "${failure_cases[@]}"; do
   import -window root "$work/box-${prepare#prepare_}.png"  # the box as the user sees it
   probe
   expect "$cause: the window stays on the progress page" on_progress_page
-  expect "$cause: nothing is registered" unregistered
+  expect "$cause: nothing is registered" nothing_registered
   # shellcheck disable=SC2046
   screen_click $(centre_of 确定)
   click "${CLOSE[@]}"
@@ -294,5 +263,4 @@ for row in "${failure_cases[@]}"; do
 done
 
 echo
-echo "install_failures_e2e: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+summary install_failures_e2e

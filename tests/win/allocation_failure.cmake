@@ -10,7 +10,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 endif()
 
 add_executable(allocation_failure_test ${CMAKE_CURRENT_LIST_DIR}/allocation_failure_test.cpp)
-target_link_libraries(allocation_failure_test PRIVATE vantiro_error_box_watch version)
+target_link_libraries(allocation_failure_test PRIVATE vantiro_win_test_support version)
 target_compile_definitions(allocation_failure_test PRIVATE
   VANTIRO_TEST_PROBE="Z:$<TARGET_FILE:allocation_failure_probe>"
   VANTIRO_TEST_FIXTURE="Z:$<TARGET_FILE:fixture_v_english>")

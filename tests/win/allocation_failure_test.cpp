@@ -9,12 +9,15 @@
 #include <cstring>
 #include <string>
 
-#include "error_box_watch.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
+#include "support/error_boxes.h"
 
 namespace {
+
+using test_support::ErrorBoxRun;
+using test_support::run_expecting_error_box;
 
 // The size written into the damaged resource: its version block would be about twice as
 // large, well beyond what a 32-bit process can hold.

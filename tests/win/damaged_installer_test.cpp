@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "error_box_watch.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
 #include "platform/runtime/process.h"
+#include "support/error_boxes.h"
 
 namespace {
+
+using test_support::ErrorBoxRun;
+using test_support::run_expecting_error_box;
 
 struct Case {
   const char* program;  // beside this test, or relative to it

@@ -10,13 +10,10 @@ vantiro_wine_test(description_format_win_test)
 add_executable(stored_window_child ${CMAKE_CURRENT_LIST_DIR}/stored_window_child.cpp)
 target_link_libraries(stored_window_child PRIVATE vantiro_stored_window)
 
-add_library(vantiro_error_box_watch STATIC ${CMAKE_CURRENT_LIST_DIR}/error_box_watch.cpp)
-target_link_libraries(vantiro_error_box_watch PUBLIC vantiro_runtime)
-
 add_executable(stored_window_test
   ${CMAKE_CURRENT_LIST_DIR}/stored_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../host/description_format_fixture.cpp)
-target_link_libraries(stored_window_test PRIVATE vantiro_description_format vantiro_error_box_watch)
+target_link_libraries(stored_window_test PRIVATE vantiro_description_format vantiro_win_test_support)
 add_dependencies(stored_window_test stored_window_child)
 vantiro_wine_test(stored_window_test)
 
@@ -47,7 +44,7 @@ if(TARGET VantiroSetup)
   vantiro_embed_installer_window(VantiroSetupComTaken)
 
   add_executable(damaged_installer_test ${CMAKE_CURRENT_LIST_DIR}/damaged_installer_test.cpp)
-  target_link_libraries(damaged_installer_test PRIVATE vantiro_error_box_watch)
+  target_link_libraries(damaged_installer_test PRIVATE vantiro_win_test_support)
   add_dependencies(damaged_installer_test VantiroSetupCutBlock VantiroSetupNoWindow VantiroSetupComTaken
                    VantiroSetup)
   vantiro_wine_test(damaged_installer_test)

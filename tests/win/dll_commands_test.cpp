@@ -7,8 +7,14 @@
 #include "platform/dll/dll_binding.h"
 #include "platform/dll/dll_commands.h"
 #include "platform/runtime/codepage.h"
+#include "support/error_boxes.h"
+#include "support/scratch_folder.h"
 
 namespace {
+
+using test_support::error_box_text;
+using test_support::find_error_box;
+using test_support::program_folder;
 
 std::wstring module_path(HMODULE module) {
   wchar_t path[MAX_PATH];
@@ -60,52 +66,10 @@ TEST(DllCommands, TheKernel32CopyCommandsWork) {
   EXPECT_EQ(bytes[5], 6);
 }
 
-BOOL CALLBACK append_text(HWND child, LPARAM p) {
-  wchar_t text[1024];
-  int n = GetWindowTextW(child, text, 1024);
-  reinterpret_cast<std::wstring*>(p)->append(text, n).append(L"\n");
-  return TRUE;
-}
-
-// The text of every child window of a top-level window, joined.
-std::wstring window_texts(HWND window) {
-  std::wstring all;
-  EnumChildWindows(window, append_text, reinterpret_cast<LPARAM>(&all));
-  return all;
-}
-
-struct BoxSearch {
-  DWORD process;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK match_box(HWND window, LPARAM p) {
-  auto s = reinterpret_cast<BoxSearch*>(p);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t title[64];
-  GetWindowTextW(window, title, 64);
-  if (owner == s->process && std::wstring(title) == L"错误") {
-    s->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND find_error_box(DWORD process) {
-  BoxSearch search{process};
-  EnumWindows(match_box, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // Runs the probe with a command that cannot be bound: the error box names the DLL and the
 // function, and once it is closed the program ends with -1.
 void expect_fatal_binding(const char* dll, const char* function) {
-  char self[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-  std::string folder(self, n);
-  folder.erase(folder.rfind('\\'));
-  std::string command = "\"" + folder + "\\dll_command_fatal_probe.exe\" " + dll + " " + function;
+  std::string command = "\"" + program_folder() + "\\dll_command_fatal_probe.exe\" " + dll + " " + function;
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
@@ -121,7 +85,7 @@ void expect_fatal_binding(const char* dll, const char* function) {
   for (int i = 0; i < kBoxWaitSteps; ++i) {
     if (WaitForSingleObject(process.get(), 100) == WAIT_OBJECT_0) break;
     box = find_error_box(pi.dwProcessId);
-    if (box && (texts = window_texts(box)).find(expected) != std::wstring::npos) break;
+    if (box && (texts = error_box_text(box)).find(expected) != std::wstring::npos) break;
   }
   if (!box) TerminateProcess(process.get(), 99);
   ASSERT_NE(box, nullptr) << "no error box for " << dll << " " << function;

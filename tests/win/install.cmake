@@ -13,7 +13,7 @@ target_link_libraries(install_launch_driver PRIVATE vantiro_installer)
 
 foreach(t install_completion_test install_sequence_test install_launch_test)
   add_executable(${t} ${install_test_dir}/${t}.cpp)
-  target_link_libraries(${t} PRIVATE vantiro_installer shell32 ole32 uuid)
+  target_link_libraries(${t} PRIVATE vantiro_installer vantiro_win_test_support shell32 ole32 uuid)
   add_dependencies(${t} install_started_marker install_launch_driver)
   vantiro_wine_test(${t})
   if(TEST ${t})

@@ -26,7 +26,7 @@ target_link_libraries(version_probe PRIVATE vantiro_installer)
 set_target_properties(plain_loader version_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${planted_dir})
 
 add_executable(planted_dlls_test ${CMAKE_CURRENT_LIST_DIR}/planted_dlls_test.cpp)
-target_link_libraries(planted_dlls_test PRIVATE vantiro_runtime shell32)
+target_link_libraries(planted_dlls_test PRIVATE vantiro_runtime vantiro_win_test_support shell32)
 target_compile_definitions(planted_dlls_test PRIVATE
   VANTIRO_TEST_PLANTED="Z:${planted_dir}" VANTIRO_TEST_SETUP="Z:$<TARGET_FILE:VantiroSetup>"
   "VANTIRO_TEST_PLANTED_DLLS=${planted_list}")

@@ -8,8 +8,16 @@
 
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
+#include "support/disk_checks.h"
+#include "support/window_search.h"
 
 namespace {
+
+using test_support::class_name;
+using test_support::exists;
+using test_support::find_top_level;
+using test_support::wait_for;
+using test_support::window_text;
 
 const std::string kPlanted = VANTIRO_TEST_PLANTED;
 
@@ -19,65 +27,22 @@ const std::string kPlanted = VANTIRO_TEST_PLANTED;
 const char* const kPlantedDlls[] = {VANTIRO_TEST_PLANTED_DLLS};
 
 // The installer's window and its controls, found from outside by their texts and classes.
-struct WindowSearch {
-  DWORD process = 0;
-  const wchar_t* text = nullptr;  // a visible child with this text, or
-  const wchar_t* cls = nullptr;   // a child of this class
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK match_child(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<WindowSearch*>(p);
-  wchar_t text[64] = {}, cls[64] = {};
-  GetWindowTextW(w, text, 64);
-  GetClassNameW(w, cls, 64);
-  if ((s->text && IsWindowVisible(w) && std::wstring(text) == s->text) || (s->cls && lstrcmpiW(cls, s->cls) == 0)) {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK match_main(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<WindowSearch*>(p);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  wchar_t cls[64] = {};
-  GetClassNameW(w, cls, 64);
-  if (pid == s->process && IsWindowVisible(w) && std::wstring(cls) == L"UIKIT.Window") {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND main_window(DWORD process) {
-  WindowSearch s{process};
-  EnumWindows(match_main, reinterpret_cast<LPARAM>(&s));
-  return s.found;
+  return find_top_level(process, [](HWND w) { return IsWindowVisible(w) && class_name(w) == L"UIKIT.Window"; });
 }
 
 // A visible child with that text, or (text nullptr) any child of that class.
 HWND find_child(HWND parent, const wchar_t* text, const wchar_t* cls = nullptr) {
-  WindowSearch s{0, text, cls};
-  EnumChildWindows(parent, match_child, reinterpret_cast<LPARAM>(&s));
-  return s.found;
+  return test_support::find_child(parent, [&](HWND w) {
+    return (text && IsWindowVisible(w) && window_text(w) == text) ||
+           (cls && lstrcmpiW(class_name(w).c_str(), cls) == 0);
+  });
 }
 
 // A left click on a skinned control: pressed and released inside it.
 void click(HWND control) {
   PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
   PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-}
-
-// Waits up to `seconds` for find() to give a window; nullptr when the time is up.
-template <typename Find>
-HWND wait_for(Find find, int seconds) {
-  for (int waited = 0; waited < seconds * 10; ++waited) {
-    if (HWND w = find()) return w;
-    Sleep(100);
-  }
-  return nullptr;
 }
 
 // Ends every running Vantiro.exe started from the folder.
@@ -139,7 +104,6 @@ class PlantedDlls : public ::testing::Test {
   }
 
   std::string marker(const char* dll) const { return folder_ + "\\" + dll + ".loaded"; }
-  bool exists(const std::string& path) const { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
   bool loaded(const char* dll) const { return exists(marker(dll)); }
   // The planted version.dll's GetFileVersionInfoSizeA, GetFileVersionInfoA or VerQueryValueA ran.
   bool version_commands_called() const { return exists(folder_ + "\\version.dll.called"); }

@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "platform/runtime/handles.h"
+#include "support/disk_checks.h"
+#include "support/window_search.h"
 
 namespace {
+
+using test_support::exists;
 
 const std::wstring kAppFiles = L"" VANTIRO_TEST_APP_FILES;
 const wchar_t* const kFiles[] = {L"Vantiro.db",     L"VantiroCore.dll", L"Uninstall.exe", L"VantiroUpdate.exe",
                                  L"VantiroNet.dll", L"Vantiro.exe",     L"VantiroRes.dll"};
 const wchar_t kUninstallKey[] = L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\kelvaro";
 const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring shell_folder(int csidl) {
   wchar_t path[MAX_PATH];
@@ -59,16 +61,9 @@ DWORD wait_for_exit(const Started& s, DWORD ms) {
 
 // A top-level window of the process with that title, waited for.
 HWND wait_for_window(DWORD process, const wchar_t* title, int seconds) {
-  for (int i = 0; i < seconds * 10; ++i) {
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, title))) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == process) return window;
-    }
-    Sleep(100);
-  }
-  return nullptr;
+  using namespace test_support;
+  auto titled = [&](HWND w) { return window_text(w) == title; };
+  return wait_for([&] { return find_top_level(process, titled); }, seconds);
 }
 
 TEST(SampleApp, VantiroShowsItsWindowAndClosesCleanly) {

@@ -1,8 +1,7 @@
 # The shell-functions library under Wine: special folders and links in a GoogleTest program;
 # lnkinfo reading a saved link; the folder dialog driven with xdotool.
-add_executable(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/zip_test_folder.cpp)
-target_link_libraries(shell_test PRIVATE vantiro_shell)
+add_executable(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp)
+target_link_libraries(shell_test PRIVATE vantiro_shell vantiro_win_test_support)
 vantiro_wine_test(shell_test)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   # The cases that change the prefix's user folders run alone, as a test of their own.

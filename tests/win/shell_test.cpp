@@ -9,9 +9,12 @@
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
 #include "platform/shell/shell.h"
-#include "zip_test_folder.h"
+#include "support/disk_checks.h"
+#include "support/scratch_folder.h"
 
 namespace {
+
+using namespace test_support;
 
 class ComThread {
  public:
@@ -25,13 +28,6 @@ Text environment(const char* name) {
   return value;
 }
 
-bool is_folder(const Text& path) {
-  const DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool exists(const Text& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 TEST(ShellFolder, GivesTheUsersFoldersEndingInABackslash) {
   const Text profile = environment("USERPROFILE");
   const Text appdata = environment("APPDATA");
@@ -39,7 +35,7 @@ TEST(ShellFolder, GivesTheUsersFoldersEndingInABackslash) {
   EXPECT_EQ(shell_folder(1), profile + "\\Documents\\");
   EXPECT_EQ(shell_folder(3), profile + "\\Desktop\\");
   EXPECT_EQ(shell_folder(6), appdata + "\\Microsoft\\Windows\\Start Menu\\Programs\\");
-  for (int n : {1, 3, 6}) EXPECT_TRUE(is_folder(shell_folder(n))) << n;
+  for (int n : {1, 3, 6}) EXPECT_TRUE(folder_exists(shell_folder(n))) << n;
   // The sandbox: none of them leads back into the Linux home through a Z: path.
   for (int n : {1, 3, 6}) EXPECT_EQ(shell_folder(n).rfind("C:\\", 0), 0u) << shell_folder(n);
 }

@@ -6,11 +6,14 @@
 #include <fstream>
 
 #include "../host/description_format_fixture.h"
-#include "error_box_watch.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/process.h"
+#include "support/error_boxes.h"
 
 namespace {
+
+using test_support::ErrorBoxRun;
+using test_support::run_expecting_error_box;
 
 std::wstring child() { return wide_from_cp936(installer_folder() + "\\stored_window_child.exe"); }
 

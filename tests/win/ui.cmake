@@ -10,7 +10,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND TARGET VantiroSetup)
 endif()
 
 add_executable(ui_window_test ${CMAKE_CURRENT_LIST_DIR}/ui_window_test.cpp)
-target_link_libraries(ui_window_test PRIVATE vantiro_ui)
+target_link_libraries(ui_window_test PRIVATE vantiro_ui vantiro_win_test_support)
 vantiro_embed_installer_window(ui_window_test)
 vantiro_wine_test(ui_window_test)
 

@@ -16,6 +16,7 @@
 #include "pixels.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/controls.h"
+#include "support/window_search.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/description_lookup.h"
 #include "ui/installer_window.h"
@@ -102,24 +103,9 @@ BoundHandler handlers(HandlerId id) {
   }
 }
 
-struct CaptionSearch {
-  const wchar_t* caption;
-  HWND found;
-};
-
-BOOL CALLBACK match_caption(HWND h, LPARAM p) {
-  auto* search = reinterpret_cast<CaptionSearch*>(p);
-  wchar_t text[256] = L"";
-  GetWindowTextW(h, text, 256);
-  if (std::wstring(text) != search->caption) return TRUE;
-  search->found = h;
-  return FALSE;
-}
-
 HWND child_by_caption(HWND window, const wchar_t* caption) {
-  CaptionSearch search{caption, nullptr};
-  EnumChildWindows(window, match_caption, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  using namespace test_support;
+  return find_child(window, [&](HWND h) { return window_text(h) == caption; });
 }
 
 // A control on the page control, by its window class.

@@ -20,11 +20,10 @@ add_custom_target(zip_test_fixture DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/seven_ent
 
 add_executable(zip_test
   ${CMAKE_CURRENT_LIST_DIR}/zip_unzip_archive_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/zip_test_folder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/zip_fixture.cpp)
 target_include_directories(zip_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/host)
 target_compile_options(zip_test PRIVATE -Wno-missing-field-initializers)
-target_link_libraries(zip_test PRIVATE vantiro_zip ZLIB::ZLIB)
+target_link_libraries(zip_test PRIVATE vantiro_zip vantiro_win_test_support ZLIB::ZLIB)
 vantiro_embed_bytes_value(zip_test seven_entries_zip ${CMAKE_CURRENT_BINARY_DIR}/seven_entries.zip)
 add_dependencies(zip_test zip_test_fixture)
 vantiro_wine_test(zip_test)

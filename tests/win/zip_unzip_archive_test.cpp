@@ -11,11 +11,14 @@
 #include "platform/runtime/handles.h"
 #include "platform/zip/unzip_archive.h"
 #include "zip_fixture.h"
-#include "zip_test_folder.h"
+#include "support/disk_checks.h"
+#include "support/scratch_folder.h"
 
 extern "C" const std::uint8_t seven_entries_zip[];
 
 namespace {
+
+using namespace test_support;
 
 constexpr std::uint32_t kWindow = 0x52010001;
 constexpr std::uint32_t kZipControl = 0x1601002A;

@@ -1,10 +1,12 @@
-#include "zip_test_folder.h"
+#include "disk_checks.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
 #include "platform/runtime/handles.h"
+
+namespace test_support {
 
 namespace {
 
@@ -14,7 +16,22 @@ struct FindTraits {
 };
 using FindHandle = UniqueHandle<HANDLE, FindTraits>;
 
+constexpr DWORD kNothing = INVALID_FILE_ATTRIBUTES;
+
 }  // namespace
+
+bool exists(const Text& path) { return GetFileAttributesA(path.c_str()) != kNothing; }
+bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != kNothing; }
+
+bool file_exists(const Text& path) {
+  const DWORD a = GetFileAttributesA(path.c_str());
+  return a != kNothing && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool folder_exists(const Text& path) {
+  const DWORD a = GetFileAttributesA(path.c_str());
+  return a != kNothing && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 std::vector<Text> folder_names(const Text& folder) {
   std::vector<Text> names;
@@ -33,24 +50,11 @@ std::vector<Text> folder_tree(const Text& folder) {
   std::vector<Text> all;
   for (const Text& name : folder_names(folder)) {
     all.push_back(name);
-    const DWORD a = GetFileAttributesA((folder + "\\" + name).c_str());
-    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+    if (folder_exists(folder + "\\" + name))
       for (const Text& sub : folder_tree(folder + "\\" + name)) all.push_back(name + "\\" + sub);
   }
   std::sort(all.begin(), all.end());
   return all;
-}
-
-void remove_tree(const Text& path) {
-  const DWORD a = GetFileAttributesA(path.c_str());
-  if (a == INVALID_FILE_ATTRIBUTES) return;
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  if (a & FILE_ATTRIBUTE_DIRECTORY) {
-    for (const Text& name : folder_names(path)) remove_tree(path + "\\" + name);
-    RemoveDirectoryA(path.c_str());
-  } else {
-    DeleteFileA(path.c_str());
-  }
 }
 
 Text read_whole_file(const Text& path) {
@@ -72,14 +76,4 @@ bool write_whole_file(const Text& path, const std::string& bytes) {
          written == bytes.size();
 }
 
-TestFolder::TestFolder(const char* tag) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  static int serial = 0;
-  path_ = Text(temp) + "vantiro-" + tag + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(++serial);
-  remove_tree(path_);
-  CreateDirectoryA(path_.c_str(), nullptr);
-}
-
-TestFolder::~TestFolder() { remove_tree(path_); }
+}  // namespace test_support
