@@ -121,5 +121,6 @@ code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 if within 300 ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
-expect "the installed Vantiro.exe runs" within 300 prefix_runs 'Documents\Vantiro\Vantiro.exe'
+# 立即体验 starts "<folder>/Vantiro.exe" (the launch joins with a forward slash), as the process shows it.
+expect "the installed Vantiro.exe runs" within 300 prefix_runs "$folder_win/Vantiro.exe"
 finish
