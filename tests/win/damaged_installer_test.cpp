@@ -10,7 +10,7 @@
 #include "error_box_watch.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 
 #include "platform/runtime/controls.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/process.h"
-#include "platform/runtime/runtime_start.h"
+#include "platform/runtime/lifetime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "../host/description_format_fixture.h"
 #include "error_box_watch.h"
 #include "platform/runtime/codepage.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 
 namespace {
 
