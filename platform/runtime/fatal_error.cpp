@@ -5,8 +5,8 @@
 #include <string>
 
 #include "codepage.h"
-#include "controls.h"
 #include "lifetime.h"
+#include "window_registry.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "controls.h"
 #include "fatal_error.h"
 #include "system_dll.h"
+#include "window_registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <iowin32.h>
 
 #include "failure_noting_target.h"
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "unpack_archive.h"
 #include "win_unpack_target.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/lifetime.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/runtime/bytes_value.h"
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
 #include "platform/zip/unzip_archive.h"
