@@ -9,7 +9,7 @@
 #include "platform/runtime/window_registry.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
-#include "platform/zip/unzip_archive.h"
+#include "platform/zip/zip_control.h"
 #include "zip_fixture.h"
 #include "zip_test_folder.h"
 

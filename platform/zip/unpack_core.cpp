@@ -1,4 +1,4 @@
-#include "unpack_archive.h"
+#include "unpack_core.h"
 
 #include <unzip.h>
 
