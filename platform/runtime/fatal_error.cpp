@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "codepage.h"
 #include "lifetime.h"
 #include "window_registry.h"
+#include "window_text.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ constexpr int kCallerMessageCode = -1;
 // Events stop before the box: its message loop must not run a handler of the failing program.
 [[noreturn]] void show_box_and_end(int code, const Text& message) {
   stop_all_events();
-  std::wstring text = wide_from_cp936(runtime_error_box_text(code, message));
-  std::wstring title = wide_from_cp936("错误");
-  MessageBoxW(GetActiveWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  show_message_box(GetActiveWindow(), runtime_error_box_text(code, message), "错误",
+                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
   quit_program(kFatalExitCode);
 }
 
