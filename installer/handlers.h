@@ -1,7 +1,7 @@
 #pragma once
 // The installer's event handlers, and the table that hands them to the window by HandlerId.
 // Each handler runs on the window's thread inside the event dispatch.
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "ui/handler_ids.h"
 
 // start_up.cpp

@@ -1,6 +1,6 @@
 #include "installer/install_folder.h"
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "ui/window_numbers.h"
 
 Text read_install_folder() {

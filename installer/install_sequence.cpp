@@ -11,7 +11,7 @@
 #include "platform/runtime/file_fault.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message_box.h"
-#include "platform/zip/unzip_archive.h"
+#include "platform/zip/zip_control.h"
 #include "platform/zip/unzip_failure.h"
 #include "ui/window_numbers.h"
 

@@ -3,6 +3,7 @@
 #include "installer/handlers.h"
 #include "installer/install_folder.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/process.h"
 
 // Removes the temporary archive, starts the installed application and ends the installer.

@@ -1,8 +1,7 @@
 #include <windows.h>
 
 #include "installer/handlers.h"
-#include "platform/runtime/process.h"
-#include "platform/runtime/runtime_start.h"
+#include "platform/runtime/lifetime.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/installer_window.h"
 #include "ui/window_numbers.h"

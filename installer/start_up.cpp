@@ -2,7 +2,7 @@
 // into the folder box.
 #include "installer/handlers.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/shell/shell.h"
 #include "ui/window_numbers.h"
 

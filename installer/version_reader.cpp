@@ -5,7 +5,7 @@
 #include "installer/version_reader.h"
 #include "installer/version_rules.h"
 #include "platform/dll/dll_commands.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 
 namespace {
 

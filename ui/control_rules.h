@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "ui/window_description.h"
 
 struct ControlState {

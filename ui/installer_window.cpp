@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/gdi_scopes.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
 #include "ui/window_numbers.h"
@@ -209,16 +210,13 @@ void InstallerWindow::set_icon() {
 // page skin of the page control under its area and the picture boxes that lie on the window.
 // Child controls copy their part of it.
 bool InstallerWindow::render_background() {
-  HDC screen = GetDC(hwnd_);
-  background_ = std::make_unique<BackBuffer>(screen, description_.width, description_.height);
-  ReleaseDC(hwnd_, screen);
+  background_ =
+      std::make_unique<BackBuffer>(ScopedGetDC(hwnd_).get(), description_.width, description_.height);
   if (!background_->ready()) return false;
   HDC dc = background_->dc();
 
   RECT all{0, 0, description_.width, description_.height};
-  HBRUSH white = CreateSolidBrush(description_.background);
-  FillRect(dc, &all, white);
-  DeleteObject(white);
+  FillRect(dc, &all, Brush(CreateSolidBrush(description_.background)).get());
 
   const ControlDescription* frame = first_of_type(description_, ControlType::窗口EX);
   const ControlDescription* pages = first_of_type(description_, ControlType::选择夹EX);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "platform/runtime/handles.h"
 #include "ui/back_buffer.h"
 #include "ui/handler_ids.h"

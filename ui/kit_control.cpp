@@ -2,6 +2,7 @@
 #include "ui/kit_control.h"
 
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/window_text.h"
 #include "ui/skin.h"
 
 KitControl::KitControl(KitHost& owner, const ControlDescription& description)
@@ -26,7 +27,7 @@ void KitControl::set(int property, const Value& value) {
 
 void KitControl::state_changed(int property) {
   if (hwnd_ && property == caption_property(description_.type))
-    SetWindowTextW(hwnd_, wide_from_cp936(state_.text).c_str());
+    set_window_text(hwnd_, state_.text);
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 

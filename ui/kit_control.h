@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "ui/control_rules.h"
 #include "ui/kit_host.h"
 #include "ui/window_base.h"

@@ -1,4 +1,5 @@
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/window_text.h"
 #include "ui/canvas.h"
 #include "ui/description_lookup.h"
 #include "ui/kit_types.h"
@@ -24,17 +25,13 @@ void KitEditBox::created() {
 
 Value KitEditBox::get(int property) {
   if (property != edit::content || !edit_) return KitControl::get(property);
-  int n = GetWindowTextLengthW(edit_);
-  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-  n = GetWindowTextW(edit_, text.data(), n + 1);
-  text.resize(static_cast<std::size_t>(n));
-  return cp936_from_wide(text);
+  return window_text(edit_);
 }
 
 void KitEditBox::set(int property, const Value& value) {
   if (property != edit::content) return KitControl::set(property, value);
   state_.text = value.to_text();
-  if (edit_) SetWindowTextW(edit_, wide_from_cp936(state_.text).c_str());
+  if (edit_) set_window_text(edit_, state_.text);
 }
 
 void KitEditBox::paint(HDC dc, const RECT& client) {

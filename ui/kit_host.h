@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 
 class Skin;
 

@@ -29,11 +29,7 @@ gp::Image* decode(GdiPlus& gdi, BytesView bytes) {
 
 Skin::Skin(const AssetStore& assets) : assets_(assets) {}
 
-Skin::~Skin() {
-  for (auto& [name, image] : images_)
-    if (image) gdi_.DisposeImage(image);
-  for (auto& [key, font] : fonts_) DeleteObject(font);
-}
+Skin::~Skin() = default;
 
 BytesView Skin::asset(std::string_view name) const {
   auto it = assets_.find(std::string(name));
@@ -43,10 +39,9 @@ BytesView Skin::asset(std::string_view name) const {
 
 gp::Image* Skin::image(std::string_view name) {
   auto it = images_.find(name);
-  if (it != images_.end()) return it->second;
-  gp::Image* image = decode(gdi_, asset(name));
-  images_.emplace(std::string(name), image);
-  return image;
+  if (it != images_.end()) return it->second.get();
+  OwnedImage image(decode(gdi_, asset(name)), ImageDisposer{&gdi_});
+  return images_.emplace(std::string(name), std::move(image)).first->second.get();
 }
 
 gp::Image* Skin::image(const ImageSet* set, std::size_t i) {
@@ -66,7 +61,7 @@ HFONT Skin::font(const char* face, int size, int weight) {
   std::string name = face[0] == '@' ? face + 1 : face;
   std::string key = name + "|" + std::to_string(size) + "|" + std::to_string(weight);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) return it->second.get();
   LOGFONTW lf{};
   lf.lfHeight = -size;
   lf.lfWeight = weight;
@@ -76,7 +71,5 @@ HFONT Skin::font(const char* face, int size, int weight) {
   lf.lfQuality = ANTIALIASED_QUALITY;
   std::wstring wide = wide_from_cp936(name);
   wcsncpy(lf.lfFaceName, wide.c_str(), LF_FACESIZE - 1);
-  HFONT font = CreateFontIndirectW(&lf);
-  fonts_.emplace(key, font);
-  return font;
+  return fonts_.emplace(key, Font(CreateFontIndirectW(&lf))).first->second.get();
 }

@@ -4,13 +4,22 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/bytes_value.h"
+#include "platform/runtime/handles.h"
 #include "ui/description_format/description_format.h"
 #include "ui/gdiplus_api.h"
 #include "ui/window_description.h"
+
+// A decoded picture, disposed of through the GDI+ binding that decoded it.
+struct ImageDisposer {
+  GdiPlus* gdi;
+  void operator()(gp::Image* image) const { gdi->DisposeImage(image); }
+};
+using OwnedImage = std::unique_ptr<gp::Image, ImageDisposer>;
 
 class Skin {
  public:
@@ -34,6 +43,7 @@ class Skin {
  private:
   const AssetStore& assets_;
   GdiPlus gdi_;
-  std::map<std::string, gp::Image*, std::less<>> images_;
-  std::map<std::string, HFONT> fonts_;
+  // Declared after gdi_: the pictures are disposed of while GDI+ is still loaded.
+  std::map<std::string, OwnedImage, std::less<>> images_;
+  std::map<std::string, Font> fonts_;
 };

@@ -4,26 +4,30 @@
 
 #include <string>
 
-#include "codepage.h"
-#include "controls.h"
-#include "runtime_start.h"
+#include "lifetime.h"
+#include "window_registry.h"
+#include "window_text.h"
 
-void fatal_runtime_message(const Text& message) {
+namespace {
+
+constexpr int kFatalExitCode = -1;
+// The code a message of the caller's shows in the box.
+constexpr int kCallerMessageCode = -1;
+
+// Events stop before the box: its message loop must not run a handler of the failing program.
+[[noreturn]] void show_box_and_end(int code, const Text& message) {
   stop_all_events();
-  std::wstring text = wide_from_cp936(runtime_error_box_text(-1, message));
-  std::wstring title = wide_from_cp936("错误");
-  MessageBoxW(GetActiveWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-  runtime_release();
-  ExitProcess(static_cast<UINT>(-1));
+  show_message_box(GetActiveWindow(), runtime_error_box_text(code, message), "错误",
+                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  quit_program(kFatalExitCode);
 }
 
+}  // namespace
+
+void fatal_runtime_message(const Text& message) { show_box_and_end(kCallerMessageCode, message); }
+
 void fatal_runtime_error(int n, const Text& p1, const Text& p2) {
-  stop_all_events();
-  std::wstring text = wide_from_cp936(runtime_error_box_text(n, runtime_error_message(n, p1, p2)));
-  std::wstring title = wide_from_cp936("错误");
-  MessageBoxW(GetActiveWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-  runtime_release();
-  ExitProcess(static_cast<UINT>(-1));
+  show_box_and_end(n, runtime_error_message(n, p1, p2));
 }
 
 void fatal_allocation_failure(std::int64_t bytes) {

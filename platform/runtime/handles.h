@@ -1,35 +1,11 @@
 #pragma once
 // Uncopyable owners for Windows handles.
 #include <windows.h>
+#include <objbase.h>
 
 #include <utility>
 
-template <typename H, typename Traits>
-class UniqueHandle {
- public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(H h) : h_(h) {}
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  UniqueHandle(UniqueHandle&& o) noexcept : h_(std::exchange(o.h_, Traits::invalid())) {}
-  UniqueHandle& operator=(UniqueHandle&& o) noexcept {
-    if (this != &o) { reset(); h_ = std::exchange(o.h_, Traits::invalid()); }
-    return *this;
-  }
-  ~UniqueHandle() { reset(); }
-
-  H get() const { return h_; }
-  explicit operator bool() const { return h_ != Traits::invalid(); }
-  H* receive() { reset(); return &h_; }
-  H release() { return std::exchange(h_, Traits::invalid()); }
-  void reset(H h = Traits::invalid()) {
-    if (h_ != Traits::invalid()) Traits::close(h_);
-    h_ = h;
-  }
-
- private:
-  H h_ = Traits::invalid();
-};
+#include "unique_handle.h"
 
 struct FileHandleTraits {
   static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
@@ -52,11 +28,28 @@ struct ModuleTraits {
   static void close(HMODULE m) { FreeLibrary(m); }
 };
 
+// Memory the shell or COM hands over (P is the pointer type), freed with the task allocator.
+template <typename P>
+struct CoTaskMemTraits {
+  static P invalid() { return nullptr; }
+  static void close(P p) { CoTaskMemFree(p); }
+};
+// A GDI object of the caller's own (font, brush, bitmap), deleted once.
+template <typename H>
+struct GdiObjectTraits {
+  static H invalid() { return nullptr; }
+  static void close(H h) { DeleteObject(h); }
+};
+
 using FileHandle = UniqueHandle<HANDLE, FileHandleTraits>;      // CreateFile: INVALID_HANDLE_VALUE
 using KernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;  // processes, threads, events
 using RegKey = UniqueHandle<HKEY, RegKeyTraits>;
 using Module = UniqueHandle<HMODULE, ModuleTraits>;
 using Icon = UniqueHandle<HICON, IconTraits>;
+template <typename P>
+using CoTaskMem = UniqueHandle<P, CoTaskMemTraits<P>>;
+using Font = UniqueHandle<HFONT, GdiObjectTraits<HFONT>>;
+using Brush = UniqueHandle<HBRUSH, GdiObjectTraits<HBRUSH>>;
 
 // A COM interface pointer, released once.
 template <typename T>

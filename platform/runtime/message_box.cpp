@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "codepage.h"
+#include "window_text.h"
 
 namespace {
 
@@ -22,7 +22,5 @@ HWND thread_main_window() {
 }  // namespace
 
 void show_error_box(const Text& text) {
-  std::wstring body = wide_from_cp936(text);
-  std::wstring title = wide_from_cp936("错误");
-  MessageBoxW(thread_main_window(), body.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+  show_message_box(thread_main_window(), text, "错误", MB_OK | MB_ICONERROR);
 }

@@ -2,16 +2,8 @@
 #include <optional>
 #include "text.h"
 
-// Folder of the installer's own program file, cut before its last "\" (never ends in one),
-// and that file's name, as taken at start-up.
-Text installer_folder();
-Text installer_file_name();
-
 // The whole text is the command line (CreateProcessA, no program name, no inherited handles,
 // the current folder). Show mode SW_SHOWNORMAL when left out. With wait false it waits at most
 // 1000 ms for the program to become ready for input; with wait true until it ends. True when
 // the process was created.
 bool start_program(const Text& command_line, bool wait, std::optional<int> show_mode = std::nullopt);
-
-// Stops all events first, releases the run time and ends the process with that code.
-[[noreturn]] void quit_program(int code);

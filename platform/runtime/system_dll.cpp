@@ -26,9 +26,25 @@ constexpr const char* kSetDefaultDllDirectories = "SetDefaultDllDirectories_miss
 constexpr const char* kSetDefaultDllDirectories = "SetDefaultDllDirectories";
 #endif
 
-SetDefaultDllDirectoriesFunction find_set_default_dll_directories() {
-  return reinterpret_cast<SetDefaultDllDirectoriesFunction>(
+// Whether this Windows can keep the search to the system folder is decided once, on the first
+// question (start-up, in the program), and every load then uses the flags chosen with it.
+struct DllSearch {
+  SetDefaultDllDirectoriesFunction set_default_directories;
+  // With the search flags, the DLL's own imports come from the system folder. Without them, a
+  // full path with LOAD_WITH_ALTERED_SEARCH_PATH has them looked for in the DLL's folder, the
+  // system folder, instead of the program's.
+  DWORD load_flags;
+};
+
+DllSearch find_dll_search() {
+  auto set_default = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), kSetDefaultDllDirectories)));
+  return {set_default, set_default ? DWORD{LOAD_LIBRARY_SEARCH_SYSTEM32} : DWORD{LOAD_WITH_ALTERED_SEARCH_PATH}};
+}
+
+const DllSearch& dll_search() {
+  static const DllSearch search = find_dll_search();
+  return search;
 }
 
 // DLLs that Windows itself loads by bare name into a windowed program (user32 takes the theme
@@ -38,7 +54,7 @@ constexpr const char* kLoadedByWindows[] = {"uxtheme.dll"};
 }  // namespace
 
 void keep_dll_search_to_system_folder() {
-  if (auto set_default = find_set_default_dll_directories()) {
+  if (auto set_default = dll_search().set_default_directories) {
     set_default(LOAD_LIBRARY_SEARCH_SYSTEM32);
     return;
   }
@@ -50,9 +66,5 @@ void keep_dll_search_to_system_folder() {
 }
 
 Module load_system_dll(const char* name) {
-  // Where the search flags are missing, a full path with LOAD_WITH_ALTERED_SEARCH_PATH has the
-  // DLL's own imports looked for in its folder, the system folder, instead of the program's.
-  const DWORD flags =
-      find_set_default_dll_directories() ? LOAD_LIBRARY_SEARCH_SYSTEM32 : LOAD_WITH_ALTERED_SEARCH_PATH;
-  return Module(LoadLibraryExA(system_dll_path(name).c_str(), nullptr, flags));
+  return Module(LoadLibraryExA(system_dll_path(name).c_str(), nullptr, dll_search().load_flags));
 }

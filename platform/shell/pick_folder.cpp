@@ -2,25 +2,9 @@
 #include <shlobj.h>
 
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/handles.h"
 #include "platform/shell/shell.h"
 #include "window_states.h"
-
-namespace {
-
-// An item list from the shell, freed with the task allocator.
-class ItemList {
- public:
-  explicit ItemList(PIDLIST_ABSOLUTE p) : p_(p) {}
-  ItemList(const ItemList&) = delete;
-  ItemList& operator=(const ItemList&) = delete;
-  ~ItemList() { CoTaskMemFree(p_); }
-  PIDLIST_ABSOLUTE get() const { return p_; }
-
- private:
-  PIDLIST_ABSOLUTE p_;
-};
-
-}  // namespace
 
 Text pick_folder(const Text& title, bool include_files) {
   // The title is a code page 936 text: the W dialog shows it right on any system.
@@ -33,13 +17,12 @@ Text pick_folder(const Text& title, bool include_files) {
   info.lpszTitle = wide_title.c_str();
   info.ulFlags = BIF_EDITBOX | (include_files ? BIF_BROWSEINCLUDEFILES : 0);
 
-  PIDLIST_ABSOLUTE chosen;
+  CoTaskMem<PIDLIST_ABSOLUTE> item;
   {
     ThreadWindowsDisabled disabled;
-    chosen = SHBrowseForFolderW(&info);
+    item.reset(SHBrowseForFolderW(&info));
   }
-  if (!chosen) return Text();
-  ItemList item(chosen);
+  if (!item) return Text();
   wchar_t path[MAX_PATH] = {};
   if (!SHGetPathFromIDListW(item.get(), path)) return Text();
   return cp936_from_wide(path);

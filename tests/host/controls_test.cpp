@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 
 namespace {
 

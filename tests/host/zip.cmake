@@ -20,7 +20,7 @@ if(VANTIRO_CLANGXX)
   set(zip_fuzz_sources
     ${CMAKE_CURRENT_LIST_DIR}/zip_fuzz.cpp
     ${CMAKE_CURRENT_LIST_DIR}/posix_unpack_target.cpp
-    ${CMAKE_SOURCE_DIR}/platform/zip/unpack_archive.cpp
+    ${CMAKE_SOURCE_DIR}/platform/zip/unpack_core.cpp
     ${CMAKE_SOURCE_DIR}/platform/zip/entry_path.cpp
     ${CMAKE_SOURCE_DIR}/platform/zip/folder_paths.cpp
     ${CMAKE_SOURCE_DIR}/platform/runtime/text.cpp)

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/zip/unpack_archive.h"
+#include "platform/zip/unpack_core.h"
 #include "posix_unpack_target.h"
 
 namespace fs = std::filesystem;

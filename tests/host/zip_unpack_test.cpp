@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/zip/unpack_archive.h"
+#include "platform/zip/unpack_core.h"
 #include "posix_unpack_target.h"
 #include "zip_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/handles.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 #include "support/error_boxes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "installer/handlers.h"
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "ui/window_numbers.h"
 
 class FakeMainWindow : public WindowHost {

@@ -4,10 +4,9 @@
 
 #include <cstring>
 
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/process.h"
-#include "platform/runtime/runtime_start.h"
+#include "platform/runtime/lifetime.h"
 
 namespace {
 

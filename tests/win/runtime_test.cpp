@@ -6,6 +6,7 @@
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/process.h"
 #include "platform/runtime/registry.h"
 #include "support/registry_read.h"

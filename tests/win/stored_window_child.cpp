@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/runtime/runtime_start.h"
+#include "platform/runtime/lifetime.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/window_numbers.h"
 

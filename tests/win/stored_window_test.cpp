@@ -7,7 +7,7 @@
 
 #include "../host/description_format_fixture.h"
 #include "platform/runtime/codepage.h"
-#include "platform/runtime/process.h"
+#include "platform/runtime/lifetime.h"
 #include "support/error_boxes.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "pixels.h"
 #include "platform/runtime/codepage.h"
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "support/window_search.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/description_lookup.h"

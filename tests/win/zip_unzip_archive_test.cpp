@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "platform/runtime/bytes_value.h"
-#include "platform/runtime/controls.h"
+#include "platform/runtime/window_registry.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/handles.h"
-#include "platform/zip/unzip_archive.h"
+#include "platform/zip/zip_control.h"
 #include "zip_fixture.h"
 #include "support/disk_checks.h"
 #include "support/scratch_folder.h"

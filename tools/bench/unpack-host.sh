@@ -21,8 +21,8 @@ gcc "${flags[@]}" -w -c "$minizip/ioapi.c" -o "$out/obj/ioapi.o"
 gcc "${flags[@]}" "$root/tools/bench/bare_unzip.c" "$out/obj/unzip.o" "$out/obj/ioapi.o" -lz -o "$out/bare_unzip"
 g++ -std=c++17 "${flags[@]}" -I"$root" \
   "$root/tools/bench/unpack_core_main.cpp" "$root/tests/host/posix_unpack_target.cpp" \
-  "$root"/platform/zip/{entry_path,folder_paths,unpack_archive}.cpp \
-  "$root"/platform/runtime/{text,registry_path,controls,fatal_error_text}.cpp \
+  "$root"/platform/zip/{entry_path,folder_paths,unpack_core}.cpp \
+  "$root"/platform/runtime/{text,registry_path,window_registry,fatal_error_text}.cpp \
   "$out/obj/unzip.o" "$out/obj/ioapi.o" -lz -o "$out/unpack_core"
 
 infozip() { unzip -qo "$archive" -d "$1"; }

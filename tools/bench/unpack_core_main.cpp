@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/zip/unpack_archive.h"
+#include "platform/zip/unpack_core.h"
 #include "tests/host/posix_unpack_target.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "unpack_archive.h"
+#include "unpack_core.h"
 
 #include <unzip.h>
 
@@ -7,6 +7,7 @@
 
 #include "entry_path.h"
 #include "folder_paths.h"
+#include "platform/runtime/unique_handle.h"
 #include "progress_percent.h"
 
 namespace {
@@ -14,17 +15,11 @@ namespace {
 constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr uLong kEncryptedFlag = 1;
 
-class ArchiveHandle {
- public:
-  explicit ArchiveHandle(unzFile f) : f_(f) {}
-  ArchiveHandle(const ArchiveHandle&) = delete;
-  ArchiveHandle& operator=(const ArchiveHandle&) = delete;
-  ~ArchiveHandle() { if (f_) unzClose(f_); }
-  unzFile get() const { return f_; }
-
- private:
-  unzFile f_;
+struct ArchiveTraits {
+  static unzFile invalid() { return nullptr; }
+  static void close(unzFile f) { unzClose(f); }
 };
+using ArchiveHandle = UniqueHandle<unzFile, ArchiveTraits>;
 
 bool starts_with_local_header(const Text& archive_path, const zlib_filefunc64_def& io) {
   void* stream = io.zopen64_file(io.opaque, archive_path.c_str(),

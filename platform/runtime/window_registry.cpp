@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "window_registry.h"
 
 #include <array>
 

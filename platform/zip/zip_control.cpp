@@ -1,4 +1,4 @@
-#include "unzip_archive.h"
+#include "zip_control.h"
 
 // iowin32 opens the archive with CreateFileA, GENERIC_READ and FILE_SHARE_READ only, so
 // nobody can delete or change it while the unpack (and its last progress event) runs.
@@ -7,8 +7,8 @@
 #include <iowin32.h>
 
 #include "failure_noting_target.h"
-#include "platform/runtime/controls.h"
-#include "unpack_archive.h"
+#include "platform/runtime/window_registry.h"
+#include "unpack_core.h"
 #include "win_unpack_target.h"
 
 namespace {

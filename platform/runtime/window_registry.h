@@ -1,6 +1,7 @@
 #pragma once
-// Control properties and events by window number and control number. The window that holds
-// the controls registers itself as a WindowHost; the handlers reach it only through these calls.
+// The run time's window registry: control properties and events by window number and control
+// number. The window that holds the controls registers itself as a WindowHost; the handlers and
+// the zip component reach it only through these calls.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
