@@ -1,8 +1,8 @@
-#include "ui/back_buffer.h"
 #include "ui/kit_control.h"
 
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/window_text.h"
+#include "ui/back_buffer.h"
 #include "ui/skin.h"
 
 KitControl::KitControl(KitHost& owner, const ControlDescription& description)

@@ -23,6 +23,10 @@ struct IconTraits {
   static HICON invalid() { return nullptr; }
   static void close(HICON i) { DestroyIcon(i); }
 };
+struct MemoryDcTraits {  // CreateCompatibleDC
+  static HDC invalid() { return nullptr; }
+  static void close(HDC dc) { DeleteDC(dc); }
+};
 struct ModuleTraits {
   static HMODULE invalid() { return nullptr; }
   static void close(HMODULE m) { FreeLibrary(m); }
@@ -50,6 +54,8 @@ template <typename P>
 using CoTaskMem = UniqueHandle<P, CoTaskMemTraits<P>>;
 using Font = UniqueHandle<HFONT, GdiObjectTraits<HFONT>>;
 using Brush = UniqueHandle<HBRUSH, GdiObjectTraits<HBRUSH>>;
+using Bitmap = UniqueHandle<HBITMAP, GdiObjectTraits<HBITMAP>>;
+using MemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 
 // A COM interface pointer, released once.
 template <typename T>

@@ -24,6 +24,7 @@ fi
 # Under qemu the boot takes about half a minute on 8 cores, a process start a few seconds; the
 # limits leave room for a slow 2-core machine and still end a hang long before CI's own limit.
 export VANTIRO_WINE_BOOT_LIMIT=${VANTIRO_WINE_BOOT_LIMIT:-600}
+# Each wait below for the installer or a program it starts is as long as any one Wine call.
 export VANTIRO_WINE_LIMIT=300
 . "$root/tests/e2e/harness.sh"
 within_pause=2
@@ -90,7 +91,7 @@ find_window() {
   window=$(xdotool search --onlyvisible --name '^Vorn$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
 }
-within 300 find_window
+within "$VANTIRO_WINE_LIMIT" find_window
 if [ -z "$window" ]; then
   bad "the installer shows its window"
   kill "$pid" 2>/dev/null
@@ -107,7 +108,7 @@ installed() {
     [ -e "$desktop_link" ]
 }
 start=$SECONDS
-expect "the quick install unpacks and completes" within 300 installed
+expect "the quick install unpacks and completes" within "$VANTIRO_WINE_LIMIT" installed
 echo "install took $((SECONDS - start)) s"
 expect "every archive entry is unpacked with its bytes" unpacked_from "$folder" "$archive"
 expect "no kelvaro.zip; nothing else in the folder" only_archive_files "$folder"
@@ -119,8 +120,8 @@ expect "both links name the installed Vantiro.exe" within 60 links_to "$folder_w
 click "${LAUNCH[@]}"
 code=""
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-if within 300 ended; then wait "$pid"; code=$?; fi
+if within "$VANTIRO_WINE_LIMIT" ended; then wait "$pid"; code=$?; fi
 expect "the installer ends with exit code 0" test "$code" = 0
 # 立即体验 starts "<folder>/Vantiro.exe" (the launch joins with a forward slash), as the process shows it.
-expect "the installed Vantiro.exe runs" within 300 prefix_runs "$folder_win/Vantiro.exe"
+expect "the installed Vantiro.exe runs" within "$VANTIRO_WINE_LIMIT" prefix_runs "$folder_win/Vantiro.exe"
 finish
