@@ -24,6 +24,8 @@ void KitEditBox::created() {
 }
 
 Value KitEditBox::get(int property) {
+  if (property == edit::characters_lost)
+    return edit_ && loses_characters_in_cp936(wide_window_text(edit_)) ? 1 : 0;
   if (property != edit::content || !edit_) return KitControl::get(property);
   return window_text(edit_);
 }

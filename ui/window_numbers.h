@@ -88,6 +88,9 @@ constexpr int maximum = 10;  // run time
 
 namespace edit {  // 编辑框EX
 constexpr int content = 8;  // run time: the text in the box
+// Read only, the kit's own beyond the stored ones: 1 when the box holds characters that code
+// page 936 cannot keep, so that its content names something other than what was typed.
+constexpr int characters_lost = 29;
 constexpr int skin = 15;
 constexpr int font = 19;
 constexpr int colour = 20;

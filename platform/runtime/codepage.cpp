@@ -23,3 +23,11 @@ Text cp936_from_wide(std::wstring_view text) {
                       nullptr);
   return t;
 }
+
+bool loses_characters_in_cp936(std::wstring_view text) {
+  if (text.empty()) return false;
+  BOOL used_default = FALSE;
+  WideCharToMultiByte(kCodePage936, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), nullptr,
+                      0, nullptr, &used_default);
+  return used_default != FALSE;
+}

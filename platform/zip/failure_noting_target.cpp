@@ -28,7 +28,7 @@ bool FailureNotingTarget::make_folder(const Text& path) {
   if (inner_.make_folder(path)) return true;
   // The destination itself or one of its parents, or a folder inside it for an entry.
   bool on_destination_path = destination_.compare(0, path.size(), path) == 0;
-  note_write_failure(on_destination_path ? UnzipCause::destination : UnzipCause::cannot_write, path);
+  note_write_failure(on_destination_path ? UnzipCause::destination : UnzipCause::cannot_make_folder, path);
   return false;
 }
 

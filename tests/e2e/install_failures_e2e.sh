@@ -115,7 +115,8 @@ finish() {
   for l in "${mapped_drives[@]}"; do rm -f "$WINEPREFIX/dosdevices/$l:"; done
   mountpoint -q "$full_disk" && umount "$full_disk"
   rm -rf "$setup_dir" "$drive_c/vt-fail-rooted" "$drive_c/vt-fail full" "$drive_c/vt-fail-万提罗" \
-    "$drive_c/vt-fail-trail" "$drive_c/vt-fail-long" "$drive_c/vt-fail-held" "$other_drive_dir"
+    "$drive_c/vt-fail-trail" "$drive_c/vt-fail-long" "$drive_c/vt-fail-held" "$other_drive_dir" \
+    "$work/bare-drive"
   [ -d "$full_disk" ] && rmdir "$full_disk"
 }
 trap finish EXIT
@@ -152,6 +153,49 @@ for row in "${folder_cases[@]}"; do
   expect "\"$typed\": only Uninstall.exe is left, for the restart" [ "$(ls -A "$folder_unix" 2>/dev/null)" = Uninstall.exe ]
   rm -rf "$folder_unix"
 done
+
+echo "== a bare drive names the drive's root: typed, and the default beside a Vantiro.exe there"
+# The drive maps to a folder here; the installer runs from a folder on it (its current folder)
+# for the typed row, and from its root beside a Vantiro.exe for the default.
+bare_dir="$work/bare-drive"
+bare=$(free_letter)
+map_drive "$bare" "$bare_dir"
+BARE=${bare^^}
+# way | where the installer runs from | the button that installs
+bare_cases=(
+  "typed|$BARE:\\Setup\\VantiroSetup.exe|INSTALL_NOW"
+  "default|$BARE:\\VantiroSetup.exe|QUICK"
+)
+for row in "${bare_cases[@]}"; do
+  IFS='|' read -r way from button <<<"$row"
+  echo "-- $way: \"$BARE:\""
+  forget_install_and_links
+  rm -rf "$bare_dir" && mkdir -p "$bare_dir/Setup"
+  cp "$setup" "$(unix_of "$from")"
+  if [ "$way" = default ]; then
+    unzip -p "$archive" Vantiro.exe > "$bare_dir/Vantiro.exe"
+    echo "older" >> "$bare_dir/Vantiro.exe"
+  fi
+  start "$from" || exit 1
+  if [ "$way" = typed ]; then
+    click "${DIY[@]}"
+    expect "$way: \"$BARE:\" typed into the folder box" type_into_folder_box "$BARE:"
+  else
+    expect "$way: the folder box says \"$BARE:\"" folder_is "$BARE:"
+  fi
+  if [ "$button" = QUICK ]; then click "${QUICK[@]}"; else click "${INSTALL_NOW[@]}"; fi
+  expect "$way: the finished page shows" settled_within 60 on_finished_page
+  expect "$way: the folder box still says \"$BARE:\"" folder_is "$BARE:"
+  expect "$way: Vantiro.exe is at the drive's root" cmp -s <(unzip -p "$archive" Vantiro.exe) "$bare_dir/Vantiro.exe"
+  expect "$way: nothing was unpacked into Setup" [ "$(ls -A "$bare_dir/Setup")" = "$([ "$way" = typed ] && echo VantiroSetup.exe)" ]
+  expect "$way: entry, autostart and links name $BARE:\\Vantiro.exe" registered_at "$BARE:"
+  click "${CLOSE[@]}"
+  expect "$way: the close button ends the installer" ended
+  stop
+  expect "$way: wine uninstaller --remove runs Uninstall.exe, which asks and removes" run_uninstaller
+  expect "$way: nothing registered afterwards" nothing_registered
+done
+rm -rf "$bare_dir"
 # Uninstall.exe and its folders were handed to the next restart; let it come now.
 "$WINE" wineboot -r >/dev/null 2>&1
 
@@ -162,6 +206,7 @@ too_long_text="安装失败：文件路径太长。请选择路径较短的安�
 in_use_text="安装失败：文件正在被其他程序使用，可能 Vantiro 正在运行。请关闭 Vantiro 后重新安装。"
 read_only_text="安装失败：没有写入文件的权限，文件可能是只读的。"
 archive_held_text="安装失败：安装包文件正在被其他程序使用，可能另一个安装程序正在运行。请关闭它后重新安装。"
+lost_characters_text="安装失败：安装文件夹的名称含有本系统不能用于路径的字符。请换一个文件夹名称后重新安装。"
 
 # Every failure case installs into $folder after its own preparation; the box says $text and
 # names $named. A preparation that cannot be made skips its case with a message.
@@ -216,6 +261,10 @@ prepare_archive_held() { # another program holds kelvaro.zip as an unpack does
   within 15 grep -q held "$work/held.out" || return 1
   named="$folder\\kelvaro.zip" text=$archive_held_text
 }
+prepare_lost_characters() { # ñ has no place in code page 936: the box names no folder
+  folder='C:\vt-fail-ñ'
+  named="" text=$lost_characters_text
+}
 undo_case() {
   [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=""; }
   [ -n "$held" ] && { kill "$held" 2>/dev/null; wait "$held" 2>/dev/null; held=""; }
@@ -232,6 +281,7 @@ failure_cases=(
   "a running Vantiro.exe|prepare_running|QUICK"
   "a read-only Vantiro.exe|prepare_read_only|INSTALL_NOW"
   "the archive held by another program|prepare_archive_held|INSTALL_NOW"
+  "a folder name this system cannot keep|prepare_lost_characters|QUICK"
 )
 for row in "${failure_cases[@]}"; do
   IFS='|' read -r cause prepare button <<<"$row"
@@ -248,12 +298,16 @@ for row in "${failure_cases[@]}"; do
   expect "$cause: \"$folder\" typed into the folder box" type_into_folder_box "$folder"
   if [ "$button" = QUICK ]; then click "${BACK[@]}"; click "${QUICK[@]}"; else click "${INSTALL_NOW[@]}"; fi
   expect "$cause: an error box titled 错误 appears" within 90 error_box
-  expect "$cause: the box says \"$text\" and names $named" [ "$box" = "$text $named" ]
-  [ "$box" = "$text $named" ] || echo "    the box says: $box"
+  want="$text${named:+ $named}"
+  expect "$cause: the box says \"$want\"" [ "$box" = "$want" ]
+  [ "$box" = "$want" ] || echo "    the box says: $box"
   import -window root "$work/box-${prepare#prepare_}.png"  # the box as the user sees it
   probe
   expect "$cause: the window stays on the progress page" on_progress_page
   expect "$cause: nothing is registered" nothing_registered
+  [ "$prepare" = prepare_lost_characters ] &&
+    expect "$cause: no folder was made under that name or a stand-in" \
+      [ -z "$(ls -d "$drive_c/vt-fail-ñ" "$drive_c/vt-fail-?" "$drive_c/vt-fail-n" 2>/dev/null)" ]
   # shellcheck disable=SC2046
   screen_click $(centre_of 确定)
   click "${CLOSE[@]}"

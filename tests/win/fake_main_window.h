@@ -22,6 +22,10 @@ class FakeMainWindow : public WindowHost {
   std::vector<std::int32_t> positions_set;  // every write of the bar's position, in order
   std::vector<std::int32_t> progress_events;
   int folder_reads = 0;
+  // What the folder box answers when asked whether it lost characters of what was typed.
+  std::int32_t characters_lost = 0;
+  // Run at every read of the folder box, before it answers.
+  std::function<void()> on_folder_read;
   // Run inside each progress event, before and after the handler.
   std::function<void(std::int32_t)> on_progress_event;
   std::function<void(std::int32_t)> after_progress_event;
@@ -36,8 +40,10 @@ class FakeMainWindow : public WindowHost {
   Value get_property(std::uint32_t control, int property, int) override {
     if (control == ctl::编辑框1 && property == edit::content) {
       ++folder_reads;
+      if (on_folder_read) on_folder_read();
       return folder;
     }
+    if (control == ctl::编辑框1 && property == edit::characters_lost) return characters_lost;
     if (property == check::ticked) {
       auto it = ticks.find(control);
       if (it != ticks.end()) return it->second;

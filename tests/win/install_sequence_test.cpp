@@ -214,6 +214,33 @@ TEST_F(InstallSequence, AFolderWhoseParentIsMissingIsReportedAndNothingIsInstall
   }
 }
 
+// What was typed into the folder box held a character that code page 936 cannot keep ("ñ"):
+// the box's text then names another folder, with "?" in its place (Wine) or a look-alike "n"
+// (Windows' nearest match). Nothing is created, written or registered under that name, and the
+// box says why instead of naming a folder the user never typed.
+TEST_F(InstallSequence, AFolderNameWithCharactersTheSystemCannotKeepIsReported) {
+  for (const Text& folder : {kBase + "\\Vantiro-?", kBase + "\\Vantiro-n"}) {
+    for (bool quick : {true, false}) {
+      SCOPED_TRACE(folder + (quick ? ", quick install" : ", install now"));
+      FakeMainWindow window(folder);
+      window.characters_lost = 1;
+      const size_t boxes_before = boxes.boxes().size();
+      quick ? on_quick_install_clicked() : on_install_now_clicked();
+
+      EXPECT_EQ(window.pages_set, std::vector<std::int32_t>{3});
+      EXPECT_TRUE(window.progress_events.empty());
+      EXPECT_EQ(window.folder, folder);
+      EXPECT_EQ(folder_names(kBase), std::vector<Text>{});
+      EXPECT_FALSE(read_key(kUninstallKey).has_value());
+      EXPECT_FALSE(file_exists(desktop_link()));
+      EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
+      const auto texts = box_texts();
+      ASSERT_EQ(texts.size(), boxes_before + 1);
+      EXPECT_EQ(texts.back(), "安装失败：安装文件夹的名称含有本系统不能用于路径的字符。请换一个文件夹名称后重新安装。");
+    }
+  }
+}
+
 // A cleared folder box: the archive lands at the root of the current drive, the unpack refuses
 // the empty destination, the user is told; the archive goes again with the quick install at
 // once and otherwise with the window.
@@ -250,6 +277,9 @@ struct FailureCase {
   std::function<void(const Text& folder)> prepare;  // may leave a handle open in `held`
   Text text;                                        // the box: this text, a line break, then
   Text named;                                       // the file it names
+  // Another program opens the archive for itself once it has been written, before the unpack
+  // opens it, as a virus scanner may.
+  bool archive_taken_once_written = false;
 };
 
 // Each write failure is told by its own text naming the file concerned; the unpack ends without
@@ -282,6 +312,9 @@ TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered
       {"a path over the limit", long_folder, nullptr,
        "安装失败：文件路径太长。请选择路径较短的安装文件夹后重新安装。",
        long_folder + "\\VantiroCore.dll"},
+      {"the archive taken by another program once written", held_folder, nullptr,
+       "安装失败：安装包文件正在被其他程序使用，可能另一个安装程序正在运行。请关闭它后重新安装。",
+       held_folder + "\\kelvaro.zip", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cause);
@@ -291,6 +324,13 @@ TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered
       c.prepare(c.folder);
     }
     FakeMainWindow window(c.folder);
+    if (c.archive_taken_once_written) {
+      const Text archive = c.folder + "\\kelvaro.zip";
+      window.on_folder_read = [&held, archive] {
+        if (held || size_of(archive) != static_cast<std::int64_t>(embedded_archive().size)) return;
+        held.reset(CreateFileA(archive.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+      };
+    }
     const size_t boxes_before = boxes.boxes().size();
     on_install_now_clicked();
 
@@ -300,6 +340,9 @@ TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered
     EXPECT_FALSE(read_key(kUninstallKey).has_value());
     EXPECT_FALSE(file_exists(desktop_link()));
     EXPECT_FALSE(read_value(kRunKey, "kelvaro").has_value());
+    if (c.archive_taken_once_written) {
+      EXPECT_TRUE(held) << "the archive was never taken";
+    }
     const auto texts = box_texts();
     ASSERT_EQ(texts.size(), boxes_before + 1);
     EXPECT_EQ(texts.back(), c.text + "\r\n" + c.named);

@@ -261,6 +261,26 @@ TEST_F(WindowTest, TicksDisabledAndTextsReadThroughTheRunTime) {
   EXPECT_FALSE(get_control_property(kMainWindow, 0x16019999, 8, -1).is_int());
 }
 
+// What is typed into the folder box may hold characters that code page 936 cannot keep: the box
+// says so, since its text then names another folder ("?" or a look-alike in their place).
+TEST_F(WindowTest, FolderBoxTellsWhenItsTextLosesTypedCharacters) {
+  HWND edit = FindWindowExW(child_by_class(hwnd_, L"UIKIT.EditBox"), nullptr, L"Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  const std::pair<const wchar_t*, int> cases[] = {
+      {L"C:\\Vantiro-\u00F1", 1},          // ñ
+      {L"C:\\\u00C5ngstr\u00F6m", 1},     // Å, ö
+      {L"C:\\\U0001F600", 1},              // an emoji, two UTF-16 units
+      {L"C:\\\u5B89\u88C5\u20AC", 0},    // 安装€: all in code page 936
+      {L"C:\\Program Files\\Vantiro", 0},
+      {L"", 0},
+  };
+  for (const auto& [typed, lost] : cases) {
+    SetWindowTextW(edit, typed);
+    EXPECT_EQ(get_control_property(kMainWindow, ctl::编辑框1, edit::characters_lost, -1).to_int(), lost)
+        << cp936_from_wide(typed);
+  }
+}
+
 TEST_F(WindowTest, ProgressBarRepaintsWithoutTheMessageLoop) {
   set_control_property(kMainWindow, ctl::xux, pages::current, -1, 3);
   pump();

@@ -207,6 +207,57 @@ TEST_F(UnzipArchive, FailingEntryEndsWithZeroAndNoHundred) {
   }
 }
 
+// Why an unpack did not end with 1, as the installer's error box needs it: the system's reason
+// and the archive, folder or file it refused.
+TEST_F(UnzipArchive, AFailureComesWithItsReasonAndWhatWasRefused) {
+  struct Case {
+    const char* what;
+    std::function<Text()> archive;  // the archive, prepared
+    Text destination;
+    UnzipCause cause;
+    FileFault fault;
+    std::function<Text()> refused;
+  };
+  FileHandle held;
+  // Z:\sys is the host's sysfs: no folder can be made there, not even by root, and Wine says
+  // access denied.
+  const Text denied = "Z:\\sys\\vantiro-denied";
+  const Case cases[] = {
+      {"the archive held by another program",
+       [&] {
+         const Text archive = seven_archive();
+         held.reset(CreateFileA(archive.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+         return archive;
+       },
+       work_ / "out", UnzipCause::unreadable_archive, FileFault::in_use, [&] { return work_ / "kelvaro.zip"; }},
+      {"a destination that may not be made", [&] { return seven_archive(); }, denied,
+       UnzipCause::destination, FileFault::access_denied, [&] { return denied; }},
+      {"a folder inside that may not be made",
+       [&] { return archive_from(make_zip({{"vantiro-denied/x.txt", "x"}})); }, "Z:\\sys",
+       UnzipCause::cannot_make_folder, FileFault::access_denied, [&] { return denied; }},
+      {"a file that may not be replaced",
+       [&] {
+         CreateDirectoryA((work_ / "out").c_str(), nullptr);
+         write_whole_file(work_ / "out\\Vantiro.exe", "old");
+         SetFileAttributesA((work_ / "out\\Vantiro.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+         return seven_archive();
+       },
+       work_ / "out", UnzipCause::cannot_write, FileFault::access_denied, [&] { return work_ / "out\\Vantiro.exe"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    remove_tree(work_ / "out");
+    const Text archive = c.archive();
+    UnzipFailure failure;
+    EXPECT_EQ(unzip_archive(kWindow, kZipControl, archive, c.destination, &failure), 0);
+    EXPECT_EQ(failure.cause, c.cause);
+    EXPECT_EQ(failure.fault, c.fault);
+    EXPECT_EQ(failure.path, c.refused());
+    held.reset();
+    SetFileAttributesA((work_ / "out\\Vantiro.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
 TEST_F(UnzipArchive, CodePage936NamesUnpackToTheSameBytes) {
   const Text folder = "中文";            // code page 936 bytes (the sources' literals are GBK)
   const Text file = "测试文件.txt";
