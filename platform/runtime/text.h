@@ -1,7 +1,8 @@
 #pragma once
-// Texts of the run time: byte strings in code page 936 (GBK). A byte from 0x80 up starts a
-// two-byte character whose second byte is never matched, split at or changed by the
-// double-byte aware operations. Positions are 1-based byte positions.
+// Texts of the run time: byte strings in code page 936 (GBK). A byte from 0x81 to 0xFE starts
+// a two-byte character whose second byte is never matched, split at or changed by the
+// double-byte aware operations; every other byte, 0x80 (the euro sign) and 0xFF among them, is
+// a character of its own. Positions are 1-based byte positions.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
