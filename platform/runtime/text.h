@@ -12,6 +12,10 @@
 using Text = std::string;
 using Bytes = std::vector<std::uint8_t>;
 
+// Whether c starts a two-byte character (0x81 to 0xFE).
+bool is_lead_byte(char c);
+// Whether c may stand second in a two-byte character (0x40 to 0xFE, but not 0x7F).
+bool is_trail_byte(char c);
 // The length of the character that starts at byte i of t: 2 for a lead byte with a byte after it.
 std::size_t char_length_at(std::string_view t, std::size_t i);
 // The byte position of the last "\" that is a character of its own (a 0x5C that ends a
