@@ -4,7 +4,11 @@
 
 namespace {
 
-bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+constexpr unsigned char kFirstLeadByte = 0x81;
+constexpr unsigned char kLastLeadByte = 0xFE;
+constexpr unsigned char kFirstTrailByte = 0x40;
+constexpr unsigned char kLastTrailByte = 0xFE;
+constexpr unsigned char kDelete = 0x7F;  // inside the trail range, yet never a trail byte
 
 char fold_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -25,6 +29,16 @@ bool matches_at(std::string_view t, std::size_t i, std::string_view sought, bool
 }
 
 }  // namespace
+
+bool is_lead_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= kFirstLeadByte && b <= kLastLeadByte;
+}
+
+bool is_trail_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= kFirstTrailByte && b <= kLastTrailByte && b != kDelete;
+}
 
 std::size_t char_length_at(std::string_view t, std::size_t i) {
   return (is_lead_byte(t[i]) && i + 1 < t.size()) ? 2 : 1;

@@ -1,7 +1,8 @@
 #pragma once
-// Texts of the run time: byte strings in code page 936 (GBK). A byte from 0x80 up starts a
-// two-byte character whose second byte is never matched, split at or changed by the
-// double-byte aware operations. Positions are 1-based byte positions.
+// Texts of the run time: byte strings in code page 936 (GBK). A byte from 0x81 to 0xFE starts
+// a two-byte character whose second byte is never matched, split at or changed by the
+// double-byte aware operations; every other byte, 0x80 (the euro sign) and 0xFF among them, is
+// a character of its own. Positions are 1-based byte positions.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,10 @@
 using Text = std::string;
 using Bytes = std::vector<std::uint8_t>;
 
+// Whether c starts a two-byte character (0x81 to 0xFE).
+bool is_lead_byte(char c);
+// Whether c may stand second in a two-byte character (0x40 to 0xFE, but not 0x7F).
+bool is_trail_byte(char c);
 // The length of the character that starts at byte i of t: 2 for a lead byte with a byte after it.
 std::size_t char_length_at(std::string_view t, std::size_t i);
 // The byte position of the last "\" that is a character of its own (a 0x5C that ends a

@@ -6,9 +6,6 @@
 
 namespace {
 
-bool is_lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool is_trail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
-
 char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // CON, NUL, COM1 and the like open a device in any folder, whatever extension follows.
@@ -40,10 +37,9 @@ std::optional<Text> entry_relative_path(std::string_view stored_name) {
   std::vector<std::size_t> part_starts{0};
   for (std::size_t i = 0; i < stored_name.size();) {
     const auto c = static_cast<unsigned char>(stored_name[i]);
-    if (is_lead(c)) {
+    if (is_lead_byte(stored_name[i])) {
       // A double-byte character stays whole; its second byte may be 0x5C and is no separator.
-      if (i + 1 >= stored_name.size() || !is_trail(static_cast<unsigned char>(stored_name[i + 1])))
-        return std::nullopt;
+      if (i + 1 >= stored_name.size() || !is_trail_byte(stored_name[i + 1])) return std::nullopt;
       path.append(stored_name.substr(i, 2));
       i += 2;
       continue;
@@ -52,8 +48,9 @@ std::optional<Text> entry_relative_path(std::string_view stored_name) {
       path.push_back('\\');
       part_starts.push_back(path.size());
     } else if (c < 0x20 || c == ':' || c == 0x80 || c == 0xFF) {
-      // 0x80 and 0xFF are read as one byte by some code page 936 tables and as a lead byte by
-      // others; a name holding them is not worth the doubt.
+      // 0x80 and 0xFF are characters of one byte to Windows and to the text layer, but other
+      // code page 936 tables differ (GBK itself leaves both undefined, some converters read
+      // them as lead bytes); a name holding them is not worth the doubt.
       return std::nullopt;
     } else {
       path.push_back(static_cast<char>(c));
@@ -72,6 +69,5 @@ std::optional<Text> entry_relative_path(std::string_view stored_name) {
 }
 
 bool is_folder_path(std::string_view relative_path) {
-  // entry_relative_path never leaves a lone lead byte before the final "\".
-  return !relative_path.empty() && relative_path.back() == '\\';
+  return ends_with_backslash(relative_path);
 }

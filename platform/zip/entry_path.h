@@ -13,5 +13,6 @@
 // device name, or a broken double-byte character (or a byte 0x80 or 0xFF).
 std::optional<Text> entry_relative_path(std::string_view stored_name);
 
-// True for a relative path that names a folder (it ends with "\").
+// True for a relative path that names a folder: it ends with a "\" of its own, not with the
+// second byte 0x5C of a double-byte character.
 bool is_folder_path(std::string_view relative_path);

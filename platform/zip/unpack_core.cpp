@@ -94,7 +94,7 @@ bool unpack_current_entry(unzFile zip, const Text& destination, UnpackTarget& ta
   const Text path = join_path(destination, *relative);
   if (is_folder_path(*relative)) return make_folders(target, path);
 
-  const std::size_t cut = relative->rfind('\\');
+  const std::size_t cut = last_backslash(*relative);
   if (cut != Text::npos && !make_folders(target, join_path(destination, relative->substr(0, cut))))
     return false;
   return unpack_file_entry(zip, info, path, target, buffers.copy);

@@ -61,6 +61,11 @@ TEST(TextTest, FindStepsOverDoubleByteCharacters) {
       {"ABC", "bc", 1, true, 2},
       {"ABC", "bc", 1, false, -1},
       {"a安b", "b", 1, false, 4},
+      // 0x80 (the euro sign) and 0xFF are characters of one byte.
+      {"\x80\\", "\\", 1, false, 2},
+      {"\xFF" "a", "a", 1, false, 2},
+      {"\x80" "a", "A", 1, true, 2},
+      {"\x80\x81\x5C\\", "\\", 1, false, 4},  // 0x80, then the character 0x81 0x5C, then "\"
   };
   for (const auto& c : cases)
     EXPECT_EQ(find_in_text(c.t, c.sought, c.start, c.ignore_case), c.want) << c.t << " / " << c.sought;
@@ -70,6 +75,7 @@ TEST(TextTest, ReplaceIsOnePassFromTheLeft) {
   EXPECT_EQ(replace_in_text("\\\\\\", "\\\\", "\\"), "\\\\");  // three become two
   EXPECT_EQ(replace_in_text("D:\\\\Apps", "\\\\", "\\"), "D:\\Apps");
   EXPECT_EQ(replace_in_text("淺\\x", "\\\\", "\\"), "淺\\x");  // not a pair of backslashes
+  EXPECT_EQ(replace_in_text("\x80\\\\", "\\\\", "\\"), "\x80\\");  // 0x80 is one byte: a pair follows it
   EXPECT_EQ(replace_in_text("aaaa", "aa", "b"), "bb");
   EXPECT_EQ(replace_in_text("abab", "ab", "x", 2), "abx");
   EXPECT_EQ(replace_in_text("ababab", "ab", "x", 1, 2), "xxab");
@@ -88,9 +94,11 @@ TEST(TextTest, SplitKeepsEmptyPartsButNoneAfterAFinalSeparator) {
       {".", {""}},
       {"1, 0, 0, 1", {"1, 0, 0, 1"}},
       {"安.装", {"安", "装"}},
+      {"\x80.\xFF.", {"\x80", "\xFF"}},  // 0x80 and 0xFF take no byte after them
   };
   for (const auto& c : cases) EXPECT_EQ(split_by(c.t, "."), c.want) << c.t;
   EXPECT_EQ(split_by("a淺\\b", "\\"), std::vector<Text>({"a淺", "b"}));
+  EXPECT_EQ(split_by("a\x80\\b", "\\"), std::vector<Text>({"a\x80", "b"}));
 }
 
 TEST(TextTest, UpperAsciiLeavesDoubleByteCharactersWhole) {
@@ -98,6 +106,8 @@ TEST(TextTest, UpperAsciiLeavesDoubleByteCharactersWhole) {
   // 0x81 0x61 is one character whose second byte looks like 'a'.
   EXPECT_EQ(upper_ascii("\x81" "a" "b"), "\x81" "a" "B");
   EXPECT_EQ(upper_ascii("b\x81"), "B\x81");  // a lone lead byte at the end stays
+  // 0x80 and 0xFF are no lead bytes: the letters after them are characters of their own.
+  EXPECT_EQ(upper_ascii("\x80" "a" "\xFF" "b"), "\x80" "A" "\xFF" "B");
   EXPECT_EQ(upper_ascii(""), "");
 }
 
@@ -139,6 +149,13 @@ TEST(TextTest, BackslashesThatAreCharactersOfTheirOwn) {
       {"", Text::npos, false},
       {"Vantiro", Text::npos, false},
       {"\\", 0, true},
+      // 0x80 (the euro sign) and 0xFF are single bytes, so the "\" after them is a separator...
+      {"D:\\\x80\\", 4, true},
+      {"D:\\\xFF\\", 4, true},
+      {"C:\\\xCF\xC2\xD4\xD8\x80\\VantiroSetup.exe", 8, false},  // C:\下载€\VantiroSetup.exe
+      // ...and they do not pair with the lead byte after them.
+      {"\x80\x81\x5C", Text::npos, false},
+      {"\xFF\x81\x5C", Text::npos, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(last_backslash(c.t), c.last) << c.t;
@@ -154,6 +171,7 @@ TEST(TextTest, RegistryPathSplitsAtTheLastBackslash) {
       {"Software\\Run\\kelvaro", "Software\\Run", "kelvaro"},
       {"name", "", "name"},
       {"Key\\淺", "Key", "淺"},  // the backslash inside 淺 is no separator
+      {"Key\x80\\Name", "Key\x80", "Name"},  // 0x80 (the euro sign) is one byte
   };
   for (const auto& c : cases) {
     RegistryPath p = split_registry_path(c.path);

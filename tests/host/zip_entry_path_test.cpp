@@ -53,6 +53,13 @@ TEST(ZipEntryPath, TellsFolderEntries) {
   EXPECT_FALSE(is_folder_path(""));
 }
 
+TEST(ZipEntryPath, ABackslashEndingADoubleByteCharacterMakesNoFolder) {
+  // 0x81 0x5C and 0x9C 0x5C (淺, here after 中) are double-byte characters whose second byte
+  // is a backslash.
+  const char* files[] = {"\x81\x5C", "dir\\\x81\x5C", "\xD6\xD0\x9C\x5C"};
+  for (const char* path : files) EXPECT_FALSE(is_folder_path(path)) << path;
+}
+
 TEST(ZipFolderPaths, JoinsByOneBackslash) {
   EXPECT_EQ(join_path("C:\\dest", "a\\b"), "C:\\dest\\a\\b");
   EXPECT_EQ(join_path("C:\\", "a"), "C:\\a");

@@ -197,6 +197,35 @@ TEST_F(ZipUnpack, CodePage936NamesKeepTheirBytes) {
   EXPECT_EQ(read(root_ + "/out/" + posix_path(name)), "gbk");
 }
 
+TEST_F(ZipUnpack, TrailByte5CIsNoSeparatorInEntryNames) {
+  // 0x81 0x5C is one double-byte character whose second byte is a backslash.
+  struct Case {
+    std::string stored;  // the entry's name in the archive
+    std::string file;    // where its data must land, below the work folder
+    std::set<std::string> tree;
+  };
+  const Case cases[] = {
+      {"\x81\x5C", "out/\x81\x5C", {"a.zip", "out", "out/\x81\x5C", "out/after.txt"}},
+      {"\x81\x5Cx.txt", "out/\x81\x5Cx.txt",
+       {"a.zip", "out", "out/\x81\x5Cx.txt", "out/after.txt"}},
+      {"dir/\x81\x5C", "out/dir/\x81\x5C",
+       {"a.zip", "out", "out/dir", "out/dir/\x81\x5C", "out/after.txt"}},
+      {"dir/\x81\x5Cx.txt", "out/dir/\x81\x5Cx.txt",
+       {"a.zip", "out", "out/dir", "out/dir/\x81\x5Cx.txt", "out/after.txt"}},
+  };
+  for (const auto& c : cases) {
+    events_.clear();
+    fs::remove_all(root_ + "/out");
+    const auto archive = write_archive(make_zip({{c.stored, "data"}, {"after.txt", "3"}}));
+    EXPECT_EQ(unpack(archive, dest()), 1) << c.file;
+    EXPECT_EQ(events_, (std::vector<int>{0, 50, 100})) << c.file;
+    const std::string file = root_ + "/" + c.file;
+    const auto data = fs::is_regular_file(file) ? std::optional<std::string>(read(file)) : std::nullopt;
+    EXPECT_EQ(data, std::optional<std::string>("data")) << c.file;  // a file, not a folder
+    EXPECT_EQ(tree(), c.tree) << c.file;  // no folder named by the lone lead byte 0x81
+  }
+}
+
 TEST_F(ZipUnpack, UnwritableTargetFailsTheEntry) {
   // A folder where the file should go: it cannot be created.
   fs::create_directories(root_ + "/out/second.txt");
