@@ -23,3 +23,12 @@ Text cp936_from_wide(std::wstring_view text) {
                       nullptr);
   return t;
 }
+
+FixedWideText::FixedWideText(const FixedText& text) {
+  std::string_view t = text.view();
+  if (t.empty()) return;
+  // 0 when the conversion fails: the text stays empty.
+  int n = MultiByteToWideChar(kCodePage936, 0, t.data(), static_cast<int>(t.size()), units_,
+                              static_cast<int>(FixedText::kCapacity));
+  units_[n] = L'\0';
+}

@@ -21,13 +21,17 @@ Text module_path() {
   }
 }
 
-// What start-up took and must give back. The program file's place is taken once, at start-up,
-// or at the first question where a program (a test) asks before any start-up.
+// The program file's place, taken once: at start-up, or at the first question where a program
+// (a test) asks before any start-up.
 struct StartState {
   Text folder;
   Text file_name;
-  bool ole_started = false;
 };
+
+// Whether start-up initialised OLE on this thread, which the way out gives back. A plain flag
+// rather than part of the state made on first use: the way out reads it after a failed
+// allocation too, where making that state would allocate and fail again.
+bool ole_started = false;
 
 StartState take_program_file() {
   Text path = module_path();
@@ -36,21 +40,21 @@ StartState take_program_file() {
   return {path.substr(0, cut), path.substr(cut + 1)};
 }
 
-StartState& start_state() {
-  static StartState state = take_program_file();
+const StartState& start_state() {
+  static const StartState state = take_program_file();
   return state;
 }
 
 }  // namespace
 
 void runtime_start() {
-  StartState& state = start_state();
+  const StartState& state = start_state();
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
   keep_dll_search_to_system_folder();
   HRESULT ole = OleInitialize(nullptr);
   if (FAILED(ole)) fatal_runtime_message(join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole)));
-  state.ole_started = true;
+  ole_started = true;
   Text folder = state.folder;
   // A drive root needs its backslash back to name the root rather than the drive's current folder.
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';
@@ -58,10 +62,9 @@ void runtime_start() {
 }
 
 void runtime_release() {
-  StartState& state = start_state();
-  if (state.ole_started) {
+  if (ole_started) {
     OleUninitialize();
-    state.ole_started = false;
+    ole_started = false;
   }
 }
 
