@@ -16,7 +16,8 @@ Text runtime_error_box_text(int code, const Text& message);
 // without allocating.
 void allocation_failure_box_text(std::int64_t bytes, FixedText& out);
 
-// Shows the error box titled "错误" (error icon), then ends the process with exit code -1.
+// Shows the error box titled "错误" (error icon), then ends the process with exit code -1
+// through quit_program (lifetime.h), which knows nothing of the box.
 [[noreturn]] void fatal_runtime_error(int n, const Text& p1 = {}, const Text& p2 = {});
 // The same box with a message of the caller's ("载入窗口模板数据段出错!", DLL command errors).
 [[noreturn]] void fatal_runtime_message(const Text& message);

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "fatal_error.h"
 #include "system_dll.h"
 #include "window_registry.h"
 
@@ -47,18 +46,19 @@ const StartState& start_state() {
 
 }  // namespace
 
-void runtime_start() {
+Text runtime_start() {
   const StartState& state = start_state();
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
   keep_dll_search_to_system_folder();
   HRESULT ole = OleInitialize(nullptr);
-  if (FAILED(ole)) fatal_runtime_message(join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole)));
+  if (FAILED(ole)) return join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole));
   ole_started = true;
   Text folder = state.folder;
   // A drive root needs its backslash back to name the root rather than the drive's current folder.
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';
   SetCurrentDirectoryA(folder.c_str());
+  return {};
 }
 
 void runtime_release() {
