@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "installer/handlers.h"
+#include "platform/runtime/fatal_error.h"
 #include "platform/runtime/lifetime.h"
 #include "ui/description_format/stored_window.h"
 #include "ui/installer_window.h"
@@ -12,7 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // cannot start.
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
 #endif
-  runtime_start();
+  if (Text failure = runtime_start(); !failure.empty()) fatal_runtime_message(failure);
   {
     LoadedDescription loaded = load_stored_window(installer_window_block(), kMainWindow);
     InstallerWindow window(loaded, installer_handler);

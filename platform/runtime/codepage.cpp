@@ -31,3 +31,12 @@ bool loses_characters_in_cp936(std::wstring_view text) {
                       0, nullptr, &used_default);
   return used_default != FALSE;
 }
+
+FixedWideText::FixedWideText(const FixedText& text) {
+  std::string_view t = text.view();
+  if (t.empty()) return;
+  // 0 when the conversion fails: the text stays empty.
+  int n = MultiByteToWideChar(kCodePage936, 0, t.data(), static_cast<int>(t.size()), units_,
+                              static_cast<int>(FixedText::kCapacity));
+  units_[n] = L'\0';
+}

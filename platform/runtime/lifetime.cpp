@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "fatal_error.h"
 #include "system_dll.h"
 #include "window_registry.h"
 
@@ -21,13 +20,17 @@ Text module_path() {
   }
 }
 
-// What start-up took and must give back. The program file's place is taken once, at start-up,
-// or at the first question where a program (a test) asks before any start-up.
+// The program file's place, taken once: at start-up, or at the first question where a program
+// (a test) asks before any start-up.
 struct StartState {
   Text folder;
   Text file_name;
-  bool ole_started = false;
 };
+
+// Whether start-up initialised OLE on this thread, which the way out gives back. A plain flag
+// rather than part of the state made on first use: the way out reads it after a failed
+// allocation too, where making that state would allocate and fail again.
+bool ole_started = false;
 
 StartState take_program_file() {
   Text path = module_path();
@@ -36,32 +39,32 @@ StartState take_program_file() {
   return {path.substr(0, cut), path.substr(cut + 1)};
 }
 
-StartState& start_state() {
-  static StartState state = take_program_file();
+const StartState& start_state() {
+  static const StartState state = take_program_file();
   return state;
 }
 
 }  // namespace
 
-void runtime_start() {
-  StartState& state = start_state();
+Text runtime_start() {
+  const StartState& state = start_state();
   // Only the system folder is searched for DLLs loaded from here on: a DLL planted beside a
   // downloaded installer is never picked up.
   keep_dll_search_to_system_folder();
   HRESULT ole = OleInitialize(nullptr);
-  if (FAILED(ole)) fatal_runtime_message(join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole)));
-  state.ole_started = true;
+  if (FAILED(ole)) return join_texts("初始化 OLE 失败，HRESULT 0x", hex_digits(ole));
+  ole_started = true;
   Text folder = state.folder;
   // A drive root needs its backslash back to name the root rather than the drive's current folder.
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';
   SetCurrentDirectoryA(folder.c_str());
+  return {};
 }
 
 void runtime_release() {
-  StartState& state = start_state();
-  if (state.ole_started) {
+  if (ole_started) {
     OleUninitialize();
-    state.ole_started = false;
+    ole_started = false;
   }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "platform/runtime/fatal_error.h"
+#include "platform/runtime/fixed_text.h"
 #include "platform/runtime/registry_path.h"
 #include "platform/runtime/text.h"
 
@@ -182,10 +185,56 @@ TEST(TextTest, RegistryPathSplitsAtTheLastBackslash) {
 
 TEST(TextTest, RuntimeErrorTexts) {
   EXPECT_EQ(runtime_error_message(kErrorBadIndex), "数组成员引用下标超出定义范围");
-  Text box = runtime_error_box_text(1, "x");
-  EXPECT_NE(find_in_text(box, "运行时出错!"), -1);
-  EXPECT_NE(find_in_text(box, "错误代码：1"), -1);
-  EXPECT_NE(find_in_text(box, "错误信息：x"), -1);
+  EXPECT_EQ(runtime_error_box_text(1, "x"), "运行时出错!\r\n\r\n错误代码：1\r\n错误信息：x");
+  EXPECT_EQ(runtime_error_box_text(-1, ""), "运行时出错!\r\n\r\n错误代码：-1\r\n错误信息：");
+}
+
+// Made without allocating, the allocation failure's box says what any other message of the
+// caller's would say in its place.
+TEST(TextTest, AllocationFailureBoxTextIsTheCallerMessageBox) {
+  const std::int64_t sizes[] = {1, 30, 0x7FFFFFF0, 0x80000000, std::numeric_limits<std::int64_t>::max()};
+  for (std::int64_t bytes : sizes) {
+    FixedText made;
+    allocation_failure_box_text(bytes, made);
+    EXPECT_EQ(made.view(), runtime_error_box_text(kCallerMessageCode,
+                                                  "分配 " + std::to_string(bytes) + " 字节内存失败!"))
+        << bytes;
+  }
+}
+
+TEST(TextTest, FixedTextNumbers) {
+  struct Case { std::int64_t n; const char* want; };
+  const Case cases[] = {
+      {0, "0"},
+      {-1, "-1"},
+      {2147483648, "2147483648"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+  };
+  for (const Case& c : cases) {
+    FixedText t;
+    t.append("n=").append_number(c.n);
+    EXPECT_EQ(t.view(), std::string("n=") + c.want) << c.n;
+  }
+}
+
+// A text too long for the buffer is cut before the first character that does not fit, never
+// inside a double-byte character, and takes nothing after the cut (the "z" appended last).
+TEST(TextTest, FixedTextCutsWholeCharacters) {
+  const std::string one_short(FixedText::kCapacity - 1, 'a');
+  struct Case { std::string first, then, want; };
+  const Case cases[] = {
+      {one_short, "b", one_short + "b"},
+      {one_short, "bc", one_short + "b"},
+      {one_short, "安", one_short},
+      {one_short, "安b", one_short},
+      {one_short + "b", "c", one_short + "b"},
+  };
+  for (const Case& c : cases) {
+    FixedText t;
+    t.append(c.first).append(c.then).append("z");
+    EXPECT_EQ(t.view(), c.want) << c.then;
+  }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // A failed allocation ends the program in the run time's error box: a file whose version
 // resource claims an enormous size makes the version reader ask for a block that cannot be
-// given.
+// given, also when no later request can be met either; an enormous request through an aligned
+// form of operator new ends there too.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "platform/runtime/codepage.h"
@@ -81,7 +83,31 @@ bool claim_version_size(std::string& image, DWORD size) {
   return false;
 }
 
-class AllocationFailure : public ::testing::Test {
+// The box's message for a failed request of `bytes`, as its static texts read: the whole text,
+// each line as the run time lays it out.
+std::wstring allocation_box_text(unsigned long long bytes) {
+  return L"运行时出错!\r\n\r\n错误代码：-1\r\n错误信息：分配 " + std::to_wstring(bytes) + L" 字节内存失败!\n";
+}
+
+void expect_allocation_box(const ErrorBoxRun& run, unsigned long long bytes) {
+  EXPECT_TRUE(run.box_shown);
+  EXPECT_EQ(run.box_text, allocation_box_text(bytes));
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0xFFFFFFFFu);
+}
+
+std::wstring quoted(const char* program) { return L"\"" + wide_from_cp936(program) + L"\""; }
+
+// The version reader's probes: the plain one, and the one in which memory is gone after the
+// first refused request, so that the box must be made and the program ended without allocating.
+struct ReaderProbe {
+  const char* name;
+  const char* program;
+};
+
+void PrintTo(const ReaderProbe& probe, std::ostream* out) { *out << probe.name; }
+
+class AllocationFailure : public ::testing::TestWithParam<ReaderProbe> {
  protected:
   void SetUp() override {
     char temp[MAX_PATH];
@@ -96,33 +122,55 @@ class AllocationFailure : public ::testing::Test {
   void TearDown() override { DeleteFileA(damaged_.c_str()); }
 
   static std::wstring probe_command(const std::string& file) {
-    return L"\"" + wide_from_cp936(VANTIRO_TEST_PROBE) + L"\" " + wide_from_cp936(file);
+    return quoted(GetParam().program) + L" " + wide_from_cp936(file);
   }
 
   std::string damaged_;
 };
 
-TEST_F(AllocationFailure, AnEnormousVersionBlockEndsInTheErrorBox) {
+TEST_P(AllocationFailure, AnEnormousVersionBlockEndsInTheErrorBox) {
   // What the reader will ask for is what Windows reports for the damaged file.
   DWORD asked = GetFileVersionInfoSizeA(damaged_.c_str(), nullptr);
   ASSERT_GT(static_cast<LONG>(asked), 0x40000000) << "the damaged resource no longer claims an enormous size";
 
-  ErrorBoxRun run = run_expecting_error_box(probe_command(damaged_));
-  EXPECT_TRUE(run.box_shown);
-  EXPECT_NE(run.box_text.find(L"运行时出错!"), std::wstring::npos) << run.box_text;
-  EXPECT_NE(run.box_text.find(L"错误代码："), std::wstring::npos) << run.box_text;
-  std::wstring expected = L"分配 " + std::to_wstring(asked) + L" 字节内存失败!";
-  EXPECT_NE(run.box_text.find(expected), std::wstring::npos) << run.box_text;
-  EXPECT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_code, 0xFFFFFFFFu);
+  expect_allocation_box(run_expecting_error_box(probe_command(damaged_)), asked);
 }
 
 // The control: the same probe on the undamaged file reads its version and shows nothing.
-TEST_F(AllocationFailure, TheUndamagedFileIsReadWithoutABox) {
+TEST_P(AllocationFailure, TheUndamagedFileIsReadWithoutABox) {
   ErrorBoxRun run = run_expecting_error_box(probe_command(VANTIRO_TEST_FIXTURE), 30000);
   EXPECT_FALSE(run.box_shown);
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, AllocationFailure,
+                         ::testing::Values(ReaderProbe{"Plain", VANTIRO_TEST_PROBE},
+                                           ReaderProbe{"MemoryGoneAfterTheFirstRefusal", VANTIRO_TEST_MEMORY_GONE_PROBE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Beyond what a 32-bit process can hold, and beyond the 64-bit probes' ceiling.
+constexpr unsigned long long kAlignedRequest = 0x80000000ull;
+
+// The aligned forms, one object and an array: the probe first checks that the nothrow form gives
+// null (exit code 3 when it gave memory), then asks through the throwing form.
+class AlignedAllocationFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AlignedAllocationFailure, AnEnormousRequestEndsInTheErrorBox) {
+  std::wstring command = quoted(VANTIRO_TEST_ALIGNED_PROBE) + L" " + wide_from_cp936(GetParam()) + L" " +
+                         std::to_wstring(kAlignedRequest);
+  expect_allocation_box(run_expecting_error_box(command), kAlignedRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, AlignedAllocationFailure, ::testing::Values("object", "array"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A request that fails while the box is up, from the probe window's timer in the box's message
+// loop, memory being gone, ends the program with -1 at once, whether or not the box was seen.
+TEST(AllocationFailureWhileTheBoxIsUp, EndsTheProgramWithMinusOne) {
+  ErrorBoxRun run = run_expecting_error_box(quoted(VANTIRO_TEST_BOX_LOOP_PROBE));
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0xFFFFFFFFu);
 }
 
 }  // namespace

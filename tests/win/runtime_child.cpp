@@ -10,6 +10,9 @@
 
 namespace {
 
+// The run time could not start (OLE): the mode did not run.
+constexpr int kStartFailed = 4;
+
 // Writes a marker file when any event reaches it.
 class MarkerWindow : public WindowHost {
  public:
@@ -34,14 +37,14 @@ int main(int argc, char** argv) {
     // while the process ends (as the window's destroyed event would be) reaches nobody.
     MarkerWindow window(argv[2]);
     register_window(1, &window);
-    runtime_start();
+    if (!runtime_start().empty()) return kStartFailed;
     stop_all_events();
     raise_event(1, 0, 2);
     quit_program(7);
   }
   if (argc >= 2 && std::strcmp(argv[1], "cwd") == 0) {
     // Prints the current folder after start-up: the program's own folder.
-    runtime_start();
+    if (!runtime_start().empty()) return kStartFailed;
     char buf[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, buf);
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);

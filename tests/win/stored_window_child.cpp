@@ -7,9 +7,15 @@
 #include "ui/description_format/stored_window.h"
 #include "ui/window_numbers.h"
 
+namespace {
+constexpr int kUsage = 200;
+// The run time could not start (OLE).
+constexpr int kStartFailed = 201;
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) return 200;
-  runtime_start();
+  if (argc != 2) return kUsage;
+  if (!runtime_start().empty()) return kStartFailed;
   std::ifstream in(argv[1], std::ios::binary);
   Bytes block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LoadedDescription loaded =
