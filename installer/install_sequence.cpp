@@ -69,17 +69,10 @@ bool folder_name_lost_characters() {
   return get_control_property(kMainWindow, ctl::编辑框1, edit::characters_lost, -1).to_int() == 1;
 }
 
-// "D:" alone: every path is built as folder + "\name", so it already names the drive's root.
-bool is_bare_drive(const Text& folder) {
-  constexpr std::size_t kBareDriveBytes = 2;
-  return folder.size() == kBareDriveBytes && folder[1] == ':' &&
-         ((folder[0] >= 'A' && folder[0] <= 'Z') || (folder[0] >= 'a' && folder[0] <= 'z'));
-}
-
 // A folder text that is not a full path (is_full_path) is made full against the current folder
 // and written back into the folder box, so that every later step, and everything registered,
 // names the same place. A full text stays exactly as typed, and so do an empty one and a bare
-// drive, whose files go to the drive's root.
+// drive: every path is built as folder + "\name", so its files go to the drive's root.
 void make_install_folder_full() {
   const Text folder = read_install_folder();
   if (folder.empty() || is_bare_drive(folder) || is_full_path(folder)) return;

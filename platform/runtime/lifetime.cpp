@@ -56,7 +56,7 @@ Text runtime_start() {
   ole_started = true;
   Text folder = state.folder;
   // A drive root needs its backslash back to name the root rather than the drive's current folder.
-  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  if (is_bare_drive(folder)) folder += '\\';
   SetCurrentDirectoryA(folder.c_str());
   return {};
 }

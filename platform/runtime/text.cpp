@@ -55,6 +55,11 @@ bool ends_with_backslash(std::string_view t) {
   return !t.empty() && last_backslash(t) == t.size() - 1;
 }
 
+bool is_bare_drive(std::string_view t) {
+  constexpr std::size_t kBareDriveBytes = 2;
+  return t.size() == kBareDriveBytes && t[1] == ':' && fold_ascii(t[0]) >= 'A' && fold_ascii(t[0]) <= 'Z';
+}
+
 Text join_texts(std::string_view a, std::string_view b) {
   Text r;
   r.reserve(a.size() + b.size());

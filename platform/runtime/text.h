@@ -23,6 +23,9 @@ std::size_t char_length_at(std::string_view t, std::size_t i);
 std::size_t last_backslash(std::string_view t);
 // Whether t ends with such a "\".
 bool ends_with_backslash(std::string_view t);
+// Whether t is a drive letter and a colon alone ("D:"): a folder that names the drive's root
+// once "\" and a name follow, but the drive's current folder on its own.
+bool is_bare_drive(std::string_view t);
 
 Text join_texts(std::string_view a, std::string_view b);
 Text join_texts(std::initializer_list<std::string_view> parts);

@@ -28,7 +28,7 @@ class InstallCompletion : public ::testing::Test {
   Text prepared_folder(const Text& folder) {
     fresh_folder(folder);
     copy_file(program_folder() + "\\install_started_marker.exe", folder + "\\Vantiro.exe");
-    write_file(folder + "\\kelvaro.zip", "PK\x03\x04 archive");
+    write_whole_file(folder + "\\kelvaro.zip", "PK\x03\x04 archive");
     return folder;
   }
 };
@@ -148,7 +148,7 @@ TEST_F(InstallCompletion, EstimatedSizeIsKibibytesWithHalvesUp) {
     SCOPED_TRACE(c.bytes);
     clear_install_state();
     DeleteFileA((folder + "\\Vantiro.exe").c_str());
-    if (c.bytes >= 0) write_file(folder + "\\Vantiro.exe", std::string(static_cast<size_t>(c.bytes), 'v'));
+    if (c.bytes >= 0) write_whole_file(folder + "\\Vantiro.exe", std::string(static_cast<size_t>(c.bytes), 'v'));
     FakeMainWindow window(folder);
     set_ticks(window, {0, 0, 0});
     on_unzip_progress(100);

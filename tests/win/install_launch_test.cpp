@@ -54,7 +54,7 @@ TEST_F(InstallLaunch, StartsTheInstalledProgramQuotedAndEndsWithZero) {
     copy_file(marker(), exe);
     // After "立即安装" the archive is still there; after "快速安装" it is already gone.
     const bool after_install_now = folder.find(' ') != Text::npos;
-    if (after_install_now) write_file(folder + "\\kelvaro.zip", "left by install now");
+    if (after_install_now) write_whole_file(folder + "\\kelvaro.zip", "left by install now");
     std::vector<Text> planted;
     for (size_t space = folder.find(' '); space != Text::npos; space = folder.find(' ', space + 1)) {
       planted.push_back(folder.substr(0, space) + ".exe");
@@ -73,7 +73,7 @@ TEST_F(InstallLaunch, StartsTheInstalledProgramQuotedAndEndsWithZero) {
 // Nothing to start: nothing is shown and the installer still ends with 0.
 TEST_F(InstallLaunch, AMissingProgramStillEndsWithZero) {
   const Text folder = fresh_folder(kBase + "\\empty");
-  write_file(folder + "\\kelvaro.zip", "x");
+  write_whole_file(folder + "\\kelvaro.zip", "x");
   EXPECT_EQ(click_launch(folder), 0);
   EXPECT_FALSE(file_exists(folder + "\\kelvaro.zip"));
 }
@@ -87,7 +87,7 @@ TEST_F(InstallLaunch, ClosingTheWindowRemovesAFreeArchive) {
   on_main_window_destroyed();  // before any install: nothing there
   EXPECT_TRUE(folder_exists(folder));
 
-  write_file(folder + "\\kelvaro.zip", "x");
+  write_whole_file(folder + "\\kelvaro.zip", "x");
   {
     FileHandle held(CreateFileA((folder + "\\kelvaro.zip").c_str(), GENERIC_READ, FILE_SHARE_READ,
                                 nullptr, OPEN_EXISTING, 0, nullptr));

@@ -113,8 +113,8 @@ TEST_F(InstallSequence, InstallNowKeepsTheArchiveUntilTheWindowGoes) {
 TEST_F(InstallSequence, AnExistingInstallIsOverwritten) {
   const Text folder = kBase + "\\已有 安装";
   fresh_folder(folder);
-  write_file(folder + "\\Vantiro.exe", "old");
-  write_file(folder + "\\kelvaro.zip", "old archive");
+  write_whole_file(folder + "\\Vantiro.exe", "old");
+  write_whole_file(folder + "\\kelvaro.zip", "old archive");
   FakeMainWindow window(folder);
   std::int64_t archive_size_in_unpack = -1;
   window.on_progress_event = [&](std::int32_t) {
@@ -290,7 +290,7 @@ TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered
   FileHandle held;
   const auto holding = [&](const Text& file, DWORD share) {
     return [&held, file, share](const Text& folder) {
-      write_file(folder + "\\" + file, "old");
+      write_whole_file(folder + "\\" + file, "old");
       held.reset(CreateFileA((folder + "\\" + file).c_str(), GENERIC_READ, share, nullptr,
                              OPEN_EXISTING, 0, nullptr));
     };
@@ -301,7 +301,7 @@ TEST_F(InstallSequence, EachWriteFailureIsToldByItsOwnTextAndNothingIsRegistered
        held_folder + "\\Vantiro.exe"},
       {"a read-only Vantiro.exe", held_folder,
        [](const Text& folder) {
-         write_file(folder + "\\Vantiro.exe", "old");
+         write_whole_file(folder + "\\Vantiro.exe", "old");
          SetFileAttributesA((folder + "\\Vantiro.exe").c_str(), FILE_ATTRIBUTE_READONLY);
        },
        "安装失败：没有写入文件的权限，文件可能是只读的。", held_folder + "\\Vantiro.exe"},
